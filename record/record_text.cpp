@@ -1,0 +1,122 @@
+// Reading and writing the twelve values of the record file as text.
+#include "record_text.h"
+
+#include <algorithm>
+
+namespace record {
+namespace {
+
+// Walks the head of the text one item at a time, without copying it.
+class ItemReader {
+  public:
+    explicit ItemReader(std::string_view bytes)
+        : bytes_(bytes.substr(0, std::min(bytes.size(), kMaxRecordBytes))) {}
+
+    bool atEnd() const { return pos_ >= bytes_.size(); }
+
+    // The next item as a whole number, or empty when it is blank or not a plain number:
+    // digits only, optionally followed by blanks. The item's terminator is consumed.
+    std::optional<int> nextNumber() {
+        skipBlanks();
+        int digits = 0;
+        int value = 0;
+        bool number = true;
+        bool trailing = false; // blanks seen after the digits
+        while (!atEnd()) {
+            const char c = bytes_[pos_];
+            if (c == ',' || c == '\r' || c == '\n') {
+                break;
+            }
+            ++pos_;
+            if (c >= '0' && c <= '9' && !trailing) {
+                if (++digits > kMaxItemDigits) {
+                    number = false;
+                } else {
+                    value = value * 10 + (c - '0');
+                }
+            } else if (isBlank(c) && digits > 0) {
+                trailing = true;
+            } else {
+                number = false;
+            }
+        }
+        skipTerminator();
+        if (!number || digits == 0) {
+            return std::nullopt;
+        }
+        return value;
+    }
+
+  private:
+    static bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+    void skipBlanks() {
+        while (!atEnd() && isBlank(bytes_[pos_])) {
+            ++pos_;
+        }
+    }
+
+    // A comma, CR LF, LF alone or CR alone.
+    void skipTerminator() {
+        if (atEnd()) {
+            return;
+        }
+        const char c = bytes_[pos_++];
+        if (c == '\r' && !atEnd() && bytes_[pos_] == '\n') {
+            ++pos_;
+        }
+    }
+
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+};
+
+std::optional<int> within(std::optional<int> value, int low, int high) {
+    if (value && (*value < low || *value > high)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+void appendLine(std::string& out, std::optional<int> value) {
+    if (value) {
+        out += std::to_string(*value);
+    }
+    out += "\r\n";
+}
+
+} // namespace
+
+Record parseRecord(std::string_view bytes) {
+    ItemReader reader(bytes);
+    Record r;
+    if (reader.atEnd()) {
+        return r;
+    }
+    // Any whole number is a position; the history settles one outside 1..10 to slot 1.
+    r.historyPos = reader.nextNumber();
+    for (auto& slot : r.history) {
+        if (reader.atEnd()) {
+            return r;
+        }
+        slot = within(reader.nextNumber(), 0, kMaxScore);
+    }
+    if (!reader.atEnd()) {
+        r.tileSet = within(reader.nextNumber(), 0, kMaxTileSet);
+    }
+    return r;
+}
+
+std::string formatRecord(int historyPos, const std::array<int, 10>& history,
+                         std::optional<int> tileSet) {
+    std::string out;
+    out.reserve(64);
+    appendLine(out, historyPos);
+    for (const int score : history) {
+        appendLine(out, score);
+    }
+    appendLine(out, tileSet);
+    return out;
+}
+
+} // namespace record

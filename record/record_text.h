@@ -1,0 +1,46 @@
+// The text of the record file: reading its twelve values and writing them back.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace record {
+
+// What a record file gave. An empty optional is a value that was missing or empty, or
+// content the game never writes (text, fractions, signs, a score above 300, a tile set
+// outside 0..2), which counts as empty rather than as a wrong number.
+struct Record {
+    std::optional<int> historyPos;
+    std::array<std::optional<int>, 10> history; // slots 1..10 at indices 0..9
+    std::optional<int> tileSet;
+
+    bool operator==(const Record&) const = default;
+};
+
+// The game writes about fifty bytes; only this many bytes at the head of a file are
+// looked at, the rest counts as if the file ended there. Keeps a huge or endless file
+// from being loaded or scanned.
+inline constexpr std::size_t kMaxRecordBytes = 64 * 1024;
+
+// More digits than this make an item that is not a number (no score needs more than
+// three; the cap keeps the value within int).
+inline constexpr int kMaxItemDigits = 9;
+
+inline constexpr int kMaxScore = 300;
+inline constexpr int kMaxTileSet = 2;
+
+// Reads historyPos, history(1..10) and tileSet in that order, one item each, testing for
+// the end of the text before every read. An item starts after leading blanks and ends at
+// a comma or at the end of its line (CR LF, LF or CR); nothing after the twelfth item is
+// read.
+Record parseRecord(std::string_view bytes);
+
+// The twelve lines the game writes, CR LF after each, slot 1 first; the last line is
+// empty when there is no tile set. Values are whole numbers of 0 or more.
+std::string formatRecord(int historyPos, const std::array<int, 10>& history,
+                         std::optional<int> tileSet);
+
+} // namespace record
