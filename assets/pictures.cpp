@@ -1,0 +1,63 @@
+// Loads the pictures from the resources of quorvane_pictures.
+#include "pictures.h"
+
+#include <QImage>
+#include <QImageReader>
+
+namespace assets {
+
+namespace {
+
+// Screens at 1.25 keep the crisp small bitmaps; the doubled art starts where it looks better.
+bool doubled(qreal ratio) {
+    return ratio >= 1.5;
+}
+
+// One size out of a multi-size icon file.
+QImage icoPicture(const QString& name, int side) {
+    QImageReader reader(QStringLiteral(":/icons/%1.ico").arg(name));
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        reader.jumpToImage(i);
+        QImage image = reader.read();
+        if (image.width() == side) {
+            return image;
+        }
+    }
+    return {};
+}
+
+QPixmap doubledPicture(const QString& path) {
+    QPixmap pixmap(path);
+    pixmap.setDevicePixelRatio(2.0);
+    return pixmap;
+}
+
+} // namespace
+
+QPixmap tilePicture(const QString& name, qreal ratio) {
+    if (doubled(ratio)) {
+        return doubledPicture(QStringLiteral(":/tiles/%1@2x.bmp").arg(name));
+    }
+    return QPixmap(QStringLiteral(":/tiles/%1.bmp").arg(name));
+}
+
+QPixmap iconPicture(const QString& name, qreal ratio) {
+    if (doubled(ratio)) {
+        return doubledPicture(QStringLiteral(":/icons/%1@2x.png").arg(name));
+    }
+    return QPixmap::fromImage(icoPicture(name, 32));
+}
+
+QIcon windowIcon() {
+    QIcon icon;
+    for (const int side : {16, 32}) {
+        icon.addPixmap(QPixmap::fromImage(icoPicture(QStringLiteral("bulb"), side)));
+    }
+    // The reader gives an @2x file ratio 2; at ratio 1 the icon offers it as its 64-pixel size.
+    QPixmap large(QStringLiteral(":/icons/bulb@2x.png"));
+    large.setDevicePixelRatio(1.0);
+    icon.addPixmap(large);
+    return icon;
+}
+
+} // namespace assets
