@@ -2,9 +2,9 @@
 // the count of each value and the draw position.
 #pragma once
 
-#include <array>
-
 #include "random_source.h"
+
+#include <array>
 
 namespace logic {
 

@@ -7,7 +7,7 @@
 namespace logic {
 
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // A fresh value, uniformly distributed in [0, 1).
     virtual double next() = 0;
@@ -15,11 +15,11 @@ public:
 
 // Production generator; tests seed it with a fixed number to pin a deal.
 class SeededRandom final : public RandomSource {
-public:
+  public:
     explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
     double next() override { return std::generate_canonical<double, 53>(engine_); }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

@@ -8,14 +8,15 @@ namespace ui {
 void installFontFallbacks() {
     QFont::insertSubstitutions(kGothic, {QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic"),
                                          QStringLiteral("Noto Sans Mono CJK JP")});
-    QFont::insertSubstitutions(kPGothic, {QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),
-                                          QStringLiteral("Noto Sans CJK JP")});
+    QFont::insertSubstitutions(kPGothic,
+                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),
+                                QStringLiteral("Noto Sans CJK JP")});
 }
 
 QFont designFont(const QString& family, double points, bool bold) {
     QFont font;
-    font.setFamilies({family, family == kGothic ? QStringLiteral("IPAGothic")
-                                                : QStringLiteral("IPAPGothic")});
+    font.setFamilies(
+        {family, family == kGothic ? QStringLiteral("IPAGothic") : QStringLiteral("IPAPGothic")});
     font.setPointSizeF(points);
     font.setBold(bold);
     if (family == kGothic) {

@@ -6,7 +6,7 @@
 
 namespace ui {
 
-inline const QString kGothic = QStringLiteral("ＭＳ ゴシック");   // monospaced
+inline const QString kGothic = QStringLiteral("ＭＳ ゴシック");    // monospaced
 inline const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック"); // proportional
 
 // Maps the design's font names to IPA Gothic and friends; call once before any widget exists.

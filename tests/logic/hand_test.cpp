@@ -1,25 +1,26 @@
 // The wall, the deal, the sort and the discard.
-#include <gtest/gtest.h>
+#include "logic/hand.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <vector>
-
-#include "logic/hand.h"
 
 namespace {
 
 // Replays a fixed list of values; lets a test choose every swap.
 class ScriptedRandom final : public logic::RandomSource {
-public:
+  public:
     explicit ScriptedRandom(std::vector<double> values) : values_(std::move(values)) {}
     double next() override { return values_.at(pos_++ % values_.size()); }
 
-private:
+  private:
     std::vector<double> values_;
     std::size_t pos_ = 0;
 };
 
-std::vector<int> held(const logic::Hand& h) { return {h.hand.begin() + 1, h.hand.end()}; }
+std::vector<int> held(const logic::Hand& h) {
+    return {h.hand.begin() + 1, h.hand.end()};
+}
 
 std::array<int, 10> countsOfWall(const logic::Hand& h) {
     std::array<int, 10> c{};
@@ -95,7 +96,9 @@ TEST(Discard, CasesOnTheUnshuffledDeal) {
     // Deal: held 1 2 2 3 3 4 4 5 5 6 7 8 9, drawn 6; the next draw is wall[15] = 7.
     const Case cases[] = {
         {"drawn tile leaves the thirteen unchanged", 0, {1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 7, 8, 9}},
-        {"same value as the drawn tile changes nothing", 10, {1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 7, 8, 9}},
+        {"same value as the drawn tile changes nothing",
+         10,
+         {1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 7, 8, 9}},
         {"lowest tile goes, drawn tile sorted in", 1, {2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 8, 9}},
         {"highest tile goes, drawn tile sorted in", 13, {1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 8}},
     };

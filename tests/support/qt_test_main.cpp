@@ -1,11 +1,9 @@
 // Test entry point for widget tests: offscreen platform, one QApplication.
-#include <gtest/gtest.h>
+#include "ui/fonts.h"
 
 #include <QApplication>
-
 #include <cstdlib>
-
-#include "ui/fonts.h"
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
@@ -14,5 +12,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     ui::installFontFallbacks();
+    // Tests close many main windows; none of them may end the event loops of later tests.
+    QApplication::setQuitOnLastWindowClosed(false);
     return RUN_ALL_TESTS();
 }

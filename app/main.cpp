@@ -1,0 +1,33 @@
+// Quorvane: starts the application, the window and the game.
+#include "app/close_on_signal.h"
+#include "game/form1.h"
+#include "logic/random_source.h"
+#include "ui/dialogs/exec_presenter.h"
+#include "ui/fonts.h"
+#include "ui/main_window.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    QApplication::setApplicationVersion(QStringLiteral("4.5"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvane.Quorvane"));
+    ui::installFontFallbacks();
+
+    logic::SeededRandom random(logic::seedFromClock());
+    ui::ExecPresenter presenter;
+
+    ui::MainWindow window;
+    game::Services services;
+    services.random = &random;
+    services.presenter = &presenter;
+    services.beep = [] { QApplication::beep(); };
+    game::Form1 form(window, services);
+    app::CloseOnSignal closeOnSignal(window);
+
+    form.Form_Load();
+    window.show();
+    window.activateWindow();
+    return QApplication::exec();
+}

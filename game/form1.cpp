@@ -1,0 +1,332 @@
+// The game flow: startup, idle board, deals, discards, the countdown, declaring and ending.
+#include "form1.h"
+
+#include "logic/hand_text.h"
+#include "logic/waits.h"
+#include "record/record_file.h"
+#include "ui/dialogs/clear_dialog.h"
+#include "ui/dialogs/dialog_presenter.h"
+#include "ui/dialogs/game_over_dialog.h"
+#include "ui/dialogs/placement.h"
+#include "ui/dialogs/score_dialog.h"
+#include "ui/dialogs/version_dialog.h"
+#include "ui/main_window.h"
+#include "ui/press_button.h"
+
+#include <QApplication>
+#include <iostream>
+
+namespace game {
+
+using ui::Caption;
+
+namespace {
+QString text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+} // namespace
+
+Form1::Form1(ui::MainWindow& window, Services services)
+    : window_(window), services_(std::move(services)) {
+    connect(&window_, &ui::MainWindow::agariMouseDown, this, &Form1::agari_MouseDown);
+    connect(&window_, &ui::MainWindow::tileMouseDown, this, &Form1::Te_MouseDown);
+    connect(&window_, &ui::MainWindow::tileDoubleClick, this, &Form1::Te_DblClick);
+    connect(&window_, &ui::MainWindow::timerTick, this, &Form1::Timer1_Timer);
+    connect(&window_, &ui::MainWindow::restartChosen, this, &Form1::mnuRet_Click);
+    connect(&window_, &ui::MainWindow::scoresChosen, this, &Form1::mnuSco_Click);
+    connect(&window_, &ui::MainWindow::versionChosen, this, &Form1::mnuVer_Click);
+    connect(&window_, &ui::MainWindow::unloading, this, &Form1::Form_Unload);
+}
+
+Form1::~Form1() = default;
+
+// ---------------------------------------------------------------------------------------
+// Startup
+
+void Form1::Form_Load() {
+    // The rank names are a constant table (rankNames()), ready before the record is read.
+    loadRecord();
+    showRank(); // the last step of settling the history (loadRecord settled the ring)
+    // The generator in services_.random was seeded once from the clock when the program
+    // started; nothing seeds it again.
+    window_.centreOnScreen();
+    window_.placeTiles();
+    hand_.buildWall();
+    static const char* const kFullWidth[] = {"",   "１", "２", "３", "４",  "５",
+                                             "６", "７", "８", "９", "１０"};
+    for (int n = 1; n <= 10; ++n) {
+        countLabels_[n] = QString::fromUtf8(kFullWidth[n]);
+    }
+    裏側();
+}
+
+// ---------------------------------------------------------------------------------------
+// Idle board
+
+void Form1::裏側() {
+    gameState_ = 1;
+    timeLeft_ = 300;
+    agariCount_ = 0;
+    endingRecorded_ = false;
+    window_.setTextColour(Caption::Label1, ui::kDimGreen);
+    window_.setTextColour(Caption::Label2, ui::kDimGreen);
+    paintRank(ui::kDimGreen);
+    window_.setNokoriVisible(false);
+    window_.setCaption(Caption::Label1, QStringLiteral("300"));
+    window_.setCaption(Caption::Agari, QStringLiteral("スタート"));
+    for (int slot = 0; slot < ui::MainWindow::kTileCount; ++slot) {
+        window_.showBack(slot);
+        window_.setTileEnabled(slot, false);
+    }
+    window_.setRestartEnabled(false);
+}
+
+// ---------------------------------------------------------------------------------------
+// The button: start a game while idle, declare a win in play
+
+void Form1::agari_MouseDown() {
+    if (gameState_ != 0) {
+        startGame();
+    } else {
+        declare();
+    }
+}
+
+void Form1::startGame() {
+    window_.setTextColour(Caption::Label1, ui::kBrightGreen);
+    window_.setTextColour(Caption::Label2, ui::kBrightGreen);
+    paintRank(ui::kBrightGreen);
+    window_.setNokoriVisible(true);
+    window_.setTextColour(Caption::Nokori, ui::kBrightGreen);
+    for (int slot = 0; slot < ui::MainWindow::kTileCount; ++slot) {
+        window_.setTileEnabled(slot, true);
+    }
+    window_.setCaption(Caption::Agari, QStringLiteral("上がり"));
+    window_.setTimerOn(true);
+    window_.setRestartEnabled(true);
+    配牌();
+}
+
+void Form1::配牌() {
+    gameState_ = 0;
+    // The sets follow each other 0, 1, 2, 0, ...; a fresh record starts with circles.
+    int next = tileSet_.value_or(0) + 1;
+    if (next == 3) {
+        next = 0;
+    }
+    tileSet_ = next;
+    hand_.shuffleWall(*services_.random);
+    hand_.dealHand();
+    refreshPictures();
+    hand_.wallPos = 15;
+    window_.setCaption(Caption::Nokori, QStringLiteral("1"));
+}
+
+void Form1::refreshPictures() {
+    const int set = tileSet_.value_or(-1);
+    for (int slot = 1; slot <= 13; ++slot) {
+        window_.showFace(slot, hand_.hand[slot], set);
+    }
+    window_.showFace(0, hand_.wall[hand_.wallPos], set);
+}
+
+// ---------------------------------------------------------------------------------------
+// Discards
+
+void Form1::Te_MouseDown(int index) {
+    切る(index);
+}
+
+void Form1::Te_DblClick(int index) {
+    切る(index);
+}
+
+void Form1::切る(int index) {
+    // Discarding from a complete hand instead of declaring it ends the game.
+    判定();
+    if (judgement_.agariFlag != 0) {
+        setGameOverMessage(text(logic::agariMessage(judgement_)));
+        Over();
+        return;
+    }
+    if (hand_.wallPos == logic::kWallUsedUp) {
+        // No tile left to draw: the pressed tile vanishes as if thrown away.
+        window_.setCaption(Caption::Nokori, QString());
+        window_.setTileVisible(index, false);
+        setGameOverMessage(QStringLiteral("\r\nツモがありません。"));
+        Over();
+        window_.setTileVisible(index, true);
+        return;
+    }
+    hand_.discardTile(index);
+    refreshPictures();
+    ++hand_.wallPos;
+    window_.setCaption(Caption::Nokori, QString::number(hand_.wallPos - 14));
+}
+
+void Form1::mnuRet_Click() {
+    // The same deal again: same thirteen, same draws; the clock runs on.
+    hand_.dealHand();
+    refreshPictures();
+    hand_.wallPos = 15;
+    window_.setCaption(Caption::Nokori, QStringLiteral("1"));
+}
+
+void Form1::判定() {
+    logic::判定(hand_, judgement_);
+}
+
+// ---------------------------------------------------------------------------------------
+// Countdown
+
+void Form1::Timer1_Timer() {
+    if (timeLeft_ > 0) {
+        --timeLeft_;
+    }
+    if (timeLeft_ == 0) {
+        // Out of time does not end the game; there is just nothing left to score.
+        window_.setTextColour(Caption::Label1, ui::kDimGreen);
+        window_.setTextColour(Caption::Label2, ui::kDimGreen);
+        paintRank(ui::kDimGreen);
+        window_.setTextColour(Caption::Nokori, ui::kDimGreen);
+    }
+    window_.setCaption(Caption::Label1, QString::number(timeLeft_));
+}
+
+// ---------------------------------------------------------------------------------------
+// Declaring and ending
+
+void Form1::declare() {
+    判定();
+    if (judgement_.agariFlag != 1) {
+        setGameOverMessage(text(logic::notAgariMessage(hand_, judgement_)));
+        Over();
+        return;
+    }
+    ++agariCount_;
+    window_.setCaption(Caption::Agari, countLabels_[agariCount_]);
+    if (agariCount_ == 10) {
+        clear();
+        return;
+    }
+    配牌(); // the clock runs on through the new deal
+}
+
+void Form1::colourLabels(ui::ColourWord colour) {
+    window_.setTextColour(Caption::Label1, colour);
+    window_.setTextColour(Caption::Label2, colour);
+    window_.setTextColour(Caption::Nokori, colour);
+}
+
+void Form1::setGameOverMessage(const QString& message) {
+    if (!gameOver_) {
+        gameOver_ = std::make_unique<ui::GameOverDialog>(&window_);
+    }
+    gameOver_->setMessage(message);
+}
+
+void Form1::Over() {
+    window_.setTimerOn(false);
+    colourLabels(ui::kDimGreen);
+    services_.beep();
+    history_.recordScore(0);
+    endingRecorded_ = true;
+    history_.sumHistory();
+    paintRank(ui::kDimGreen);
+    showRank();
+    if (!gameOver_) {
+        gameOver_ = std::make_unique<ui::GameOverDialog>(&window_);
+    }
+    ui::placeFromOwner(*gameOver_, window_);
+    services_.presenter->showModal(*gameOver_);
+    gameOver_.reset(); // the next game over starts again from the design
+    裏側();
+}
+
+void Form1::clear() {
+    window_.setTimerOn(false);
+    history_.recordScore(timeLeft_);
+    endingRecorded_ = true;
+    history_.sumHistory();
+    paintRank(ui::kDimGreen);
+    const int rank = history_.rankIndex();
+    showRank();
+    colourLabels(ui::kDimGreen);
+    services_.beep();
+    ui::ClearDialog cle(&window_);
+    cle.setCaption(QStringLiteral("クリアー(") + QString::number(timeLeft_) +
+                   QStringLiteral("点)"));
+    cle.setMessage(text(history_.clearMessage(rank)));
+    ui::placeFromOwner(cle, window_);
+    services_.presenter->showModal(cle);
+    裏側();
+}
+
+// ---------------------------------------------------------------------------------------
+// Rank label
+
+void Form1::showRank() {
+    window_.setCaption(Caption::Label3, text(rankNames().at(history_.rankIndex())));
+}
+
+void Form1::paintRank(ui::ColourWord base) {
+    ui::ColourWord colour = base;
+    if (history_.historyTotal >= 1100) {
+        colour = ui::kOlive;
+    }
+    if (history_.historyTotal >= 2000) {
+        colour = ui::kYellow;
+    }
+    window_.setTextColour(Caption::Label3, colour);
+}
+
+// ---------------------------------------------------------------------------------------
+// Menu dialogs
+
+void Form1::mnuSco_Click() {
+    ui::ScoreDialog score(&window_);
+    score.setRows(history_.fillScoreRows(), history_.historyTotal);
+    services_.presenter->showModal(score);
+}
+
+void Form1::mnuVer_Click() {
+    ui::VersionDialog rokver(&window_);
+    services_.presenter->showModal(rokver);
+}
+
+// ---------------------------------------------------------------------------------------
+// Record file
+
+void Form1::loadRecord() {
+    std::string error;
+    const record::Record read = record::loadRecordFile(services_.recordPath.toStdString(), error);
+    if (!error.empty()) {
+        std::cerr << "quorvane: " << error << std::endl;
+    }
+    history_.settleHistory(read.historyPos, read.history);
+    tileSet_ = read.tileSet;
+}
+
+void Form1::saveRecord() {
+    // A game still in play counts as finished with 0; the total and the label stay.
+    if (gameState_ == 0 && !endingRecorded_) {
+        history_.recordScore(0);
+        endingRecorded_ = true;
+    }
+    std::array<int, kHistorySize> ring{};
+    for (int slot = 1; slot <= kHistorySize; ++slot) {
+        ring[slot - 1] = history_.history[slot];
+    }
+    std::string error;
+    if (!record::saveRecordFile(services_.recordPath.toStdString(),
+                                record::formatRecord(history_.historyPos, ring, tileSet_), error)) {
+        std::cerr << "quorvane: " << error << std::endl;
+    }
+}
+
+void Form1::Form_Unload() {
+    // The window's closing is never held up: the record is written and the program ends.
+    saveRecord();
+}
+
+} // namespace game

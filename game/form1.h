@@ -1,0 +1,98 @@
+// Form1: the game. Owns all game state and runs the flow of every event of the main window.
+#pragma once
+
+#include "game/score_history.h"
+#include "logic/hand.h"
+#include "logic/judgement.h"
+#include "ui/colour_word.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace ui {
+class MainWindow;
+class DialogPresenter;
+class GameOverDialog;
+} // namespace ui
+
+namespace game {
+
+// What the game needs from outside, so that tests can pin it.
+struct Services {
+    logic::RandomSource* random = nullptr;    // seeded once per run, from the clock in production
+    ui::DialogPresenter* presenter = nullptr; // shows a dialog modally
+    std::function<void()> beep;               // the end-of-game sound
+    QString recordPath = QStringLiteral("rok.ema");
+};
+
+class Form1 : public QObject {
+    Q_OBJECT
+
+  public:
+    Form1(ui::MainWindow& window, Services services);
+    ~Form1() override;
+
+    // The startup; the window is shown idle once it is done.
+    void Form_Load();
+
+    // --- event handlers --------------------------------------------------------------
+    void agari_MouseDown();
+    void Te_MouseDown(int index);
+    void Te_DblClick(int index);
+    void Timer1_Timer();
+    void mnuRet_Click();
+    void mnuSco_Click();
+    void mnuVer_Click();
+    void Form_Unload();
+
+    // --- procedures of the game --------------------------------------------------------
+    void 裏側();
+    void 配牌();
+    void 切る(int index);
+    void 判定();
+    void Over();
+
+    // --- state, read by tests ----------------------------------------------------------
+    int gameState() const { return gameState_; }
+    int timeLeft() const { return timeLeft_; }
+    int agariCount() const { return agariCount_; }
+    std::optional<int> tileSet() const { return tileSet_; }
+    const logic::Hand& hand() const { return hand_; }
+    logic::Hand& handForTest() { return hand_; }
+    const ScoreHistory& history() const { return history_; }
+    const logic::Judgement& judgement() const { return judgement_; }
+
+  private:
+    void startGame();
+    void declare();
+    void clear();
+    void refreshPictures();
+    void showRank();
+    void paintRank(ui::ColourWord base);
+    void setGameOverMessage(const QString& text);
+    void colourLabels(ui::ColourWord colour);
+    void loadRecord();
+    void saveRecord();
+
+    ui::MainWindow& window_;
+    Services services_;
+
+    logic::Hand hand_;
+    logic::Judgement judgement_;
+    ScoreHistory history_;
+    std::array<QString, 11> countLabels_; // 1..10
+    int gameState_ = 1;
+    int timeLeft_ = 300;
+    int agariCount_ = 0;
+    std::optional<int> tileSet_;
+    // Set once an ending has recorded its score, until the idle board: a close request
+    // arriving under the ending's dialog must not record the game a second time.
+    bool endingRecorded_ = false;
+    std::unique_ptr<ui::GameOverDialog> gameOver_;
+};
+
+} // namespace game

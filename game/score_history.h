@@ -1,0 +1,38 @@
+// The ring of the last ten game scores, their total and the 21 rank names.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace game {
+
+inline constexpr int kHistorySize = 10;
+inline constexpr int kRankCount = 21;
+
+// rankNames(0..20), UTF-8; index 0 is two ideographic spaces, so the label looks empty.
+const std::array<std::string, kRankCount>& rankNames();
+
+struct ScoreHistory {
+    // history[1..10]; cell 0 unused. Filled in place, never shifted.
+    std::array<int, kHistorySize + 1> history{};
+    // The slot the next score goes into; it holds the oldest score.
+    int historyPos = 1;
+    int historyTotal = 0;
+
+    // Makes the ring valid after the record file was read: empty slots become 0, a
+    // position outside 1..10 becomes 1, and the total is summed.
+    void settleHistory(std::optional<int> pos,
+                       const std::array<std::optional<int>, kHistorySize>& slots);
+    // The oldest score is overwritten; the position moves on, from 10 back to 1.
+    void recordScore(int score);
+    void sumHistory();
+    // The rank of the total: 100 points a rank, 名人 from 2000 up.
+    int rankIndex() const;
+    // The text of the clear dialog for the rank just reached.
+    std::string clearMessage(int rankIndex) const;
+    // The ten scores, newest first (scoreRows(1) at index 0).
+    std::array<int, kHistorySize> fillScoreRows() const;
+};
+
+} // namespace game

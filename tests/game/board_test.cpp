@@ -1,0 +1,268 @@
+// The playing board driven like a player: idle board, start, deals, discards, F5, the clock.
+#define QTEST_QPA_MOUSE_HANDLING
+#include "game_fixture.h"
+#include "ui/press_button.h"
+#include "ui/tile_picture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::GameFixture;
+using ui::Caption;
+
+std::string backs() {
+    return "b b b b b b b b b b b b b b";
+}
+
+TEST(Board, StartupLeavesTheIdleBoard) {
+    GameFixture g;
+    EXPECT_EQ(g.shownTiles(), backs());
+    for (int slot = 0; slot < 14; ++slot) {
+        EXPECT_FALSE(g.window.te(slot)->isEnabled()) << slot;
+        EXPECT_EQ(g.window.te(slot)->size(), QSize(30, 38)) << slot;
+    }
+    EXPECT_EQ(g.window.captionOf(Caption::Label1), "300");
+    EXPECT_EQ(g.window.captionOf(Caption::Agari), "スタート");
+    EXPECT_EQ(g.window.captionOf(Caption::Label2), "得点");
+    EXPECT_EQ(g.window.captionOf(Caption::Label3), "\u3000\u3000");
+    EXPECT_FALSE(g.window.nokori()->isVisible());
+    EXPECT_FALSE(g.window.mnuRet()->isEnabled());
+    EXPECT_FALSE(g.window.timer1()->isActive());
+    for (const auto c : {Caption::Label1, Caption::Label2, Caption::Label3}) {
+        EXPECT_EQ(g.window.textColourOf(c), ui::kDimGreen);
+    }
+    // An empty record file now exists in the working directory.
+    EXPECT_EQ(g.recordBytes(), "");
+
+    // F5 does nothing while idle; a press on a back or on the gap beside Te(0) does nothing.
+    g.key(Qt::Key_F5);
+    g.pressTile(5);
+    QTest::mousePress(g.window.board(), Qt::LeftButton, Qt::NoModifier, QPoint(425, 40));
+    EXPECT_EQ(g.shownTiles(), backs());
+    EXPECT_EQ(g.form->gameState(), 1);
+}
+
+TEST(Board, WindowLayoutAndMenu) {
+    GameFixture g;
+    EXPECT_EQ(g.window.windowTitle(), "Quorvane");
+    EXPECT_EQ(g.window.board()->size(), QSize(491, 165));
+    EXPECT_EQ(g.window.board()->geometry().top(), g.window.menuBar()->geometry().bottom() + 1);
+    EXPECT_EQ(g.window.minimumSize(), g.window.maximumSize()) << "fixed size";
+    EXPECT_FALSE(g.window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    for (int i = 1; i <= 13; ++i) {
+        EXPECT_EQ(g.window.te(i)->pos(), QPoint(30 * i - 9, 25)) << i;
+    }
+    EXPECT_EQ(g.window.te(0)->pos(), QPoint(441, 25));
+    EXPECT_EQ(g.window.nokori()->geometry(), QRect(448, 68, 17, 17));
+    EXPECT_EQ(g.window.label3()->geometry(), QRect(56, 112, 57, 35));
+    EXPECT_EQ(g.window.label2()->geometry(), QRect(232, 118, 68, 25));
+    EXPECT_EQ(g.window.label1()->geometry(), QRect(286, 112, 57, 35));
+    EXPECT_EQ(g.window.agari()->geometry(), QRect(376, 104, 97, 41));
+    // Stacking from the top: agari, nokori, Label3, Label2, Label1, the tiles.
+    const QObjectList& kids = g.window.board()->children();
+    const auto at = [&](const QObject* o) { return kids.indexOf(const_cast<QObject*>(o)); };
+    EXPECT_GT(at(g.window.agari()), at(g.window.nokori()));
+    EXPECT_GT(at(g.window.nokori()), at(g.window.label3()));
+    EXPECT_GT(at(g.window.label3()), at(g.window.label2()));
+    EXPECT_GT(at(g.window.label2()), at(g.window.label1()));
+    EXPECT_GT(at(g.window.label1()), at(g.window.te(0)));
+    // "得点" stays whole over Label1: its text ends left of Label1's digits.
+    EXPECT_EQ(g.window.childAt(g.window.board()->mapTo(&g.window, QPoint(290, 125))),
+              g.window.label2());
+
+    EXPECT_EQ(g.window.mnuGame()->title(), "ゲーム(&G)");
+    EXPECT_EQ(g.window.mnuRet()->text(), "配牌に戻す(&R)");
+    EXPECT_EQ(g.window.mnuRet()->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(g.window.mnuSco()->text(), "成績表(&S)");
+    EXPECT_EQ(g.window.mnuSco()->shortcut(), QKeySequence(Qt::Key_F6));
+    EXPECT_EQ(g.window.mnuEnd()->text(), "Quorvaneの終了(&X)");
+    EXPECT_EQ(g.window.mnuEnd()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+    EXPECT_EQ(g.window.mnuVer()->text(), "バージョン情報(&A)");
+    const auto items = g.window.mnuGame()->actions();
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_TRUE(items[2]->isSeparator());
+    EXPECT_EQ(g.window.menuBar()->actions().last(), g.window.mnuVer());
+}
+
+TEST(Board, FontsAreJapaneseFaces) {
+    GameFixture g;
+    // The design's names map to IPA fonts, never to a face without Japanese glyphs.
+    for (const QWidget* w :
+         {static_cast<QWidget*>(g.window.label1()), static_cast<QWidget*>(g.window.agari()),
+          static_cast<QWidget*>(g.window.nokori())}) {
+        const QFontMetrics metrics(w->font());
+        EXPECT_TRUE(metrics.inFontUcs4(U'得')) << w->font().family().toStdString();
+        EXPECT_TRUE(QFontInfo(w->font()).family().startsWith("IPA"))
+            << QFontInfo(w->font()).family().toStdString();
+    }
+    EXPECT_EQ(g.window.label1()->font().pointSizeF(), 18);
+    EXPECT_EQ(g.window.agari()->font().pointSizeF(), 12);
+    EXPECT_TRUE(g.window.agari()->font().bold());
+}
+
+TEST(Board, AnyButtonStartsAGameOnThePress) {
+    for (const auto button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        GameFixture g;
+        QTest::mousePress(g.window.agari(), button);
+        // Acting on the press: the deal is there before the button comes up.
+        EXPECT_EQ(g.form->gameState(), 0) << button;
+        QTest::mouseRelease(g.window.agari(), button);
+        EXPECT_EQ(g.window.captionOf(Caption::Agari), "上がり");
+        EXPECT_TRUE(g.window.timer1()->isActive());
+        EXPECT_TRUE(g.window.mnuRet()->isEnabled());
+        EXPECT_TRUE(g.window.nokori()->isVisible());
+        EXPECT_EQ(g.window.captionOf(Caption::Nokori), "1");
+        EXPECT_EQ(g.window.captionOf(Caption::Label1), "300") << "until the first tick";
+        for (const auto c : {Caption::Label1, Caption::Label2, Caption::Label3, Caption::Nokori}) {
+            EXPECT_EQ(g.window.textColourOf(c), ui::kBrightGreen);
+        }
+        for (int slot = 0; slot < 14; ++slot) {
+            EXPECT_TRUE(g.window.te(slot)->isEnabled());
+        }
+    }
+}
+
+TEST(Board, KeyboardOnTheButtonDoesNothing) {
+    GameFixture g;
+    ASSERT_TRUE(g.window.agari()->hasFocus());
+    for (const auto key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(g.window.agari(), key);
+    }
+    EXPECT_EQ(g.form->gameState(), 1);
+    EXPECT_EQ(g.window.captionOf(Caption::Agari), "スタート");
+}
+
+TEST(Board, DealShowsTheSortedHandInTheNextSet) {
+    GameFixture g(nullptr, /*stillRandom=*/false);
+    g.pressAgari(Qt::RightButton);
+    ASSERT_EQ(g.form->tileSet(), 1) << "a fresh record's first deal shows circles";
+    const auto& h = g.form->hand();
+    std::string want;
+    want += "p" + std::to_string(h.hand[0]);
+    for (int slot = 1; slot <= 13; ++slot) {
+        want += " p" + std::to_string(h.hand[slot]);
+        if (slot > 1) {
+            EXPECT_LE(h.hand[slot - 1], h.hand[slot]);
+        }
+    }
+    EXPECT_EQ(g.shownTiles(), want);
+    EXPECT_EQ(h.hand[0], h.wall[14]);
+    EXPECT_EQ(h.wallPos, 15);
+}
+
+TEST(Board, TileSetsCycleAcrossDealsAndRecords) {
+    struct Case {
+        const char* name;
+        std::string record;
+        int firstSet;
+    };
+    const Case cases[] = {
+        {"no tile set", "", 1},
+        {"tile set 0", "1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n", 1},
+        {"tile set 2", "1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n", 0},
+    };
+    for (const auto& c : cases) {
+        GameFixture g(&c.record);
+        // A complete hand, dealt again and again since the shuffle changes nothing.
+        g.startWith("1112345678999", 1);
+        EXPECT_EQ(g.form->tileSet(), c.firstSet) << c.name;
+        EXPECT_EQ(g.shownTiles().substr(0, 1), std::string(1, "mps"[c.firstSet])) << c.name;
+        g.pressAgari();
+        EXPECT_EQ(g.form->tileSet(), (c.firstSet + 1) % 3) << c.name;
+        EXPECT_EQ(g.shownTiles().substr(0, 1), std::string(1, "mps"[(c.firstSet + 1) % 3]))
+            << c.name;
+        g.pressAgari();
+        EXPECT_EQ(g.form->tileSet(), (c.firstSet + 2) % 3) << c.name;
+    }
+}
+
+TEST(Board, PressingTheDrawnTileOrAHeldTile) {
+    GameFixture g;
+    // Held 1 2 2 3 3 4 4 5 5 6 7 8 9, drawn 6, next draws 7 then 8 (the rest in value order).
+    g.startWith("1223344556789", 6);
+    ASSERT_EQ(g.heldValues(), (std::vector<int>{1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 7, 8, 9}));
+    ASSERT_EQ(g.form->hand().hand[0], 6);
+
+    g.pressTile(0, Qt::RightButton); // the drawn tile goes; the thirteen stay
+    EXPECT_EQ(g.heldValues(), (std::vector<int>{1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(g.form->hand().hand[0], 1);
+    EXPECT_EQ(g.window.captionOf(Caption::Nokori), "2");
+
+    g.pressTile(13); // the 9 goes; the drawn 1 is sorted in
+    EXPECT_EQ(g.heldValues(), (std::vector<int>{1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 7, 8}));
+    EXPECT_EQ(g.window.captionOf(Caption::Nokori), "3");
+    EXPECT_EQ(g.shownTiles(), "p1 p1 p1 p2 p2 p3 p3 p4 p4 p5 p5 p6 p7 p8");
+}
+
+TEST(Board, DoubleClickDiscardsTwice) {
+    GameFixture g;
+    g.startWith("1223344556789", 6);
+    // A real double click: press, release, double-click, release.
+    QTest::mouseDClick(g.window.te(13), Qt::LeftButton, Qt::NoModifier, QPoint(15, 19));
+    EXPECT_EQ(g.window.captionOf(Caption::Nokori), "3");
+    // First the 9 went (drawn 6 sorted in), then what lay in slot 13 after it, the 8.
+    EXPECT_EQ(g.heldValues(), (std::vector<int>{1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7}));
+}
+
+TEST(Board, RestartBringsBackTheDealWithoutTouchingTheClock) {
+    GameFixture g;
+    g.startWith("1123556778999", 4); // never complete, whatever is discarded below
+    const auto dealt = g.form->hand().hand;
+    const std::string shown = g.shownTiles();
+    for (int n = 0; n < 5; ++n) {
+        g.pressTile(n);
+    }
+    g.form->Timer1_Timer();
+    g.form->Timer1_Timer();
+    g.key(Qt::Key_F5);
+    EXPECT_EQ(g.form->hand().hand, dealt);
+    EXPECT_EQ(g.shownTiles(), shown);
+    EXPECT_EQ(g.window.captionOf(Caption::Nokori), "1");
+    EXPECT_EQ(g.form->timeLeft(), 298);
+    EXPECT_EQ(g.window.captionOf(Caption::Label1), "298");
+    EXPECT_EQ(g.form->tileSet(), 1);
+    EXPECT_TRUE(g.window.timer1()->isActive());
+}
+
+TEST(Board, DrawNumberRunsFromOneToTwentyThree) {
+    GameFixture g;
+    // Seven distinct pairs need all of 1..7: held 1 1 2 3 5 5 6 7 7 9 9 9 8, never complete.
+    g.startWith("1123556778999", 4);
+    for (int n = 1; n <= 23; ++n) {
+        ASSERT_EQ(g.window.captionOf(Caption::Nokori), QString::number(n));
+        ASSERT_EQ(g.form->hand().wallPos, 14 + n);
+        if (n < 23) {
+            g.form->判定();
+            ASSERT_EQ(g.form->judgement().agariFlag, 0) << "draw " << n;
+            g.pressTile(0);
+        }
+    }
+}
+
+TEST(Board, TheClockRunsDownToZeroAndTheGameGoesOn) {
+    GameFixture g;
+    g.startWith("1112345678999", 2);
+    for (int n = 0; n < 299; ++n) {
+        g.form->Timer1_Timer();
+    }
+    EXPECT_EQ(g.window.captionOf(Caption::Label1), "1");
+    EXPECT_EQ(g.window.textColourOf(Caption::Label1), ui::kBrightGreen);
+    g.form->Timer1_Timer();
+    g.form->Timer1_Timer(); // stays at 0
+    EXPECT_EQ(g.window.captionOf(Caption::Label1), "0");
+    for (const auto c : {Caption::Label1, Caption::Label2, Caption::Label3, Caption::Nokori}) {
+        EXPECT_EQ(g.window.textColourOf(c), ui::kDimGreen);
+    }
+    EXPECT_TRUE(g.window.timer1()->isActive());
+    g.pressAgari(); // a complete hand still wins at 0 seconds
+    EXPECT_EQ(g.window.captionOf(Caption::Agari), "１");
+    EXPECT_EQ(g.form->gameState(), 0);
+}
+
+} // namespace

@@ -1,0 +1,211 @@
+// Declaring and the four endings, played through real presses on laid-out walls.
+#include "game_fixture.h"
+#include "ui/tile_picture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::GameFixture;
+using ui::Caption;
+
+const QString kGameOverCaption = QStringLiteral("\u3000ゲームオーバー(0点)");
+
+std::string backs() {
+    return "b b b b b b b b b b b b b b";
+}
+
+// Every way a game can be lost ends alike: the dialog, a 0 in the ring, the idle board.
+TEST(Endings, EachGameOverPath) {
+    struct Case {
+        const char* name;
+        std::string held;
+        int drawn;
+        int discardsFirst; // presses on the drawn tile before the fatal move
+        int fatalTile;     // -1: declare with agari
+        QString message;
+    };
+    const Case cases[] = {
+        {"wrong declaration shows the waits", "1122334455667", 9, 0, -1,
+         "上がっていません。\r\n\r\n待ち： 1 4 7"},
+        {"wrong declaration without a wait", "1123345567799", 8, 0, -1,
+         "上がっていません。\r\n\r\nノーテンです。"},
+        {"discard from a complete hand", "1112345678999", 3, 0, 5,
+         "上がっています。\r\n\r\n11 123 345 678 999"},
+        {"discard of the drawn tile of a complete hand", "1122334455778", 8, 0, 0,
+         "上がっています。\r\n\r\n11 22 33 44 55 77 88 "},
+        {"no tile left to draw", "1123556778999", 4, 22, 7, "\r\nツモがありません。"},
+    };
+    for (const auto& c : cases) {
+        GameFixture g;
+        g.startWith(c.held, c.drawn);
+        for (int n = 0; n < c.discardsFirst; ++n) {
+            g.pressTile(0);
+        }
+        g.form->Timer1_Timer();
+        const std::string handShown = g.shownTiles();
+        bool checkedWhileOpen = false;
+        g.presenter.whileOpen = [&](QDialog&) {
+            checkedWhileOpen = true;
+            // The board keeps what it showed; only the rank label is already new.
+            EXPECT_FALSE(g.window.timer1()->isActive()) << c.name;
+            EXPECT_EQ(g.window.captionOf(Caption::Label1), "299") << c.name;
+            for (const auto l : {Caption::Label1, Caption::Label2, Caption::Nokori}) {
+                EXPECT_EQ(g.window.textColourOf(l), ui::kDimGreen) << c.name;
+            }
+            EXPECT_EQ(g.beeps, 1) << c.name;
+            EXPECT_EQ(g.form->history().history[1], 0) << c.name;
+            EXPECT_EQ(g.form->history().historyPos, 2) << c.name;
+            if (c.discardsFirst == 22) {
+                EXPECT_EQ(g.window.captionOf(Caption::Nokori), "") << c.name;
+                EXPECT_FALSE(g.window.te(c.fatalTile)->isVisible()) << c.name;
+            } else {
+                EXPECT_EQ(g.shownTiles(), handShown) << c.name;
+            }
+        };
+        if (c.fatalTile < 0) {
+            g.pressAgari();
+        } else {
+            g.pressTile(c.fatalTile, Qt::RightButton);
+        }
+        EXPECT_TRUE(checkedWhileOpen) << c.name;
+        ASSERT_EQ(g.presenter.shown.size(), 1u) << c.name;
+        EXPECT_EQ(g.presenter.shown[0].kind, "ui::GameOverDialog") << c.name;
+        EXPECT_EQ(g.presenter.shown[0].caption, kGameOverCaption) << c.name;
+        EXPECT_EQ(g.presenter.shown[0].message, c.message) << c.name;
+        // Once closed: the idle board, every tile shown again as a back.
+        EXPECT_EQ(g.form->gameState(), 1) << c.name;
+        EXPECT_EQ(g.shownTiles(), backs()) << c.name;
+        EXPECT_TRUE(g.window.te(c.fatalTile < 0 ? 0 : c.fatalTile)->isVisible()) << c.name;
+        EXPECT_EQ(g.window.captionOf(Caption::Agari), "スタート") << c.name;
+        EXPECT_EQ(g.window.captionOf(Caption::Label1), "300") << c.name;
+        EXPECT_FALSE(g.window.mnuRet()->isEnabled()) << c.name;
+    }
+}
+
+TEST(Endings, WinsCountUpAndTheTenthClears) {
+    GameFixture g;
+    g.startWith("1112345678999", 1);
+    for (int n = 0; n < 50; ++n) {
+        g.form->Timer1_Timer();
+    }
+    const char* const counts[] = {"１", "２", "３", "４", "５", "６", "７", "８", "９"};
+    for (int n = 1; n <= 9; ++n) {
+        g.pressAgari();
+        ASSERT_EQ(g.window.captionOf(Caption::Agari), QString::fromUtf8(counts[n - 1]));
+        EXPECT_EQ(g.window.captionOf(Caption::Nokori), "1");
+        EXPECT_EQ(g.form->tileSet(), (1 + n) % 3);
+        EXPECT_TRUE(g.window.timer1()->isActive());
+        EXPECT_EQ(g.form->timeLeft(), 250) << "the clock runs on through the new deal";
+    }
+    ASSERT_TRUE(g.presenter.shown.empty());
+    g.presenter.whileOpen = [&](QDialog&) {
+        EXPECT_EQ(g.window.captionOf(Caption::Agari), "１０");
+        EXPECT_EQ(g.window.captionOf(Caption::Label3), "九級");
+        EXPECT_FALSE(g.window.timer1()->isActive());
+        EXPECT_EQ(g.beeps, 1);
+    };
+    g.pressAgari();
+    ASSERT_EQ(g.presenter.shown.size(), 1u);
+    EXPECT_EQ(g.presenter.shown[0].kind, "ui::ClearDialog");
+    EXPECT_EQ(g.presenter.shown[0].caption, "クリアー(250点)");
+    // Total 250 is 九級; the next game replaces a 0 and needs 50 for 八級.
+    EXPECT_EQ(g.presenter.shown[0].message,
+              "あなたは九級です。\r\n次回50点でランクが\r\n上がります。");
+    EXPECT_EQ(g.form->history().history[1], 250);
+    EXPECT_EQ(g.form->history().historyTotal, 250);
+    EXPECT_EQ(g.window.captionOf(Caption::Agari), "スタート");
+    EXPECT_EQ(g.form->gameState(), 1);
+}
+
+TEST(Endings, AClearAtZeroSecondsScoresZero) {
+    GameFixture g;
+    g.startWith("1112345678999", 1);
+    for (int n = 0; n < 400; ++n) {
+        g.form->Timer1_Timer();
+    }
+    for (int n = 0; n < 10; ++n) {
+        g.pressAgari();
+    }
+    ASSERT_EQ(g.presenter.shown.size(), 1u);
+    EXPECT_EQ(g.presenter.shown[0].caption, "クリアー(0点)");
+    EXPECT_EQ(g.form->history().history[1], 0);
+    EXPECT_EQ(g.form->history().historyPos, 2);
+}
+
+TEST(Endings, RankLabelColourByTotal) {
+    struct Case {
+        int total;
+        const char* rank;
+        ui::ColourWord inPlay;
+    };
+    const Case cases[] = {
+        {1099, "一級", ui::kBrightGreen},
+        {1100, "初段", ui::kOlive},
+        {2000, "名人", ui::kYellow},
+    };
+    for (const auto& c : cases) {
+        // Slot 1 holds the whole total minus what slots 2.. carry, within 300 each.
+        std::string record = "1\r\n";
+        int rest = c.total;
+        for (int slot = 1; slot <= 10; ++slot) {
+            const int take = rest > 300 ? 300 : rest;
+            record += std::to_string(take) + "\r\n";
+            rest -= take;
+        }
+        record += "\r\n";
+        GameFixture g(&record);
+        EXPECT_EQ(g.window.captionOf(Caption::Label3), QString::fromUtf8(c.rank)) << c.total;
+        const ui::ColourWord idle = c.total >= 1100 ? c.inPlay : ui::kDimGreen;
+        EXPECT_EQ(g.window.textColourOf(Caption::Label3), idle) << c.total;
+        g.pressAgari();
+        EXPECT_EQ(g.window.textColourOf(Caption::Label3), c.inPlay) << c.total;
+    }
+}
+
+TEST(Endings, AGameOverCanLowerTheRank) {
+    // Ten scores of 110: total 1100 (初段); a game over replaces slot 1 with 0.
+    std::string record = "1\r\n";
+    for (int slot = 1; slot <= 10; ++slot) {
+        record += "110\r\n";
+    }
+    record += "1\r\n";
+    GameFixture g(&record);
+    ASSERT_EQ(g.window.captionOf(Caption::Label3), "初段");
+    g.startWith("1122334455667", 9);
+    g.pressAgari();
+    EXPECT_EQ(g.form->history().historyTotal, 990);
+    EXPECT_EQ(g.window.captionOf(Caption::Label3), "二級");
+    EXPECT_EQ(g.window.textColourOf(Caption::Label3), ui::kDimGreen);
+}
+
+TEST(Endings, ClosingDuringAGameRecordsZeroWithoutTouchingTheLabel) {
+    std::string record = "10\r\n5\r\n5\r\n5\r\n5\r\n5\r\n5\r\n5\r\n5\r\n5\r\n5\r\n2\r\n";
+    GameFixture g(&record);
+    g.pressAgari();
+    for (int n = 0; n < 400; ++n) {
+        g.form->Timer1_Timer(); // a countdown that reached 0 still records 0
+    }
+    g.key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_FALSE(g.window.isVisible());
+    EXPECT_EQ(g.form->history().historyTotal, 50) << "the total is not recomputed at exit";
+    EXPECT_EQ(g.recordBytes(), "1\r\n5\r\n5\r\n5\r\n5\r\n5\r\n5\r\n5\r\n5\r\n5\r\n0\r\n0\r\n");
+}
+
+TEST(Endings, ClosingTheIdleBoardOfAFirstRun) {
+    GameFixture g;
+    g.window.close();
+    EXPECT_EQ(g.recordBytes(), "1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n\r\n");
+}
+
+TEST(Endings, ClosingDuringTheFirstHandOfAFirstRun) {
+    GameFixture g;
+    g.pressAgari();
+    g.window.close();
+    EXPECT_EQ(g.recordBytes(), "2\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n");
+}
+
+} // namespace

@@ -1,0 +1,252 @@
+// The main window's controls, menu and view operations.
+#include "main_window.h"
+
+#include "assets/pictures.h"
+#include "fonts.h"
+#include "press_button.h"
+#include "tile_picture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+const char* const kSetPrefixes[3] = {"mai", "pai", "sai"};
+
+void setLabelColours(QLabel* label, ColourWord text) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, toColor(kDarkGreen));
+    p.setColor(QPalette::WindowText, toColor(text));
+    label->setPalette(p);
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle(QStringLiteral("Quorvane"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(assets::windowIcon());
+    setFont(designFont(kPGothic, 9, true));
+
+    board_ = new QWidget(this);
+    board_->setFixedSize(kClientWidth, kClientHeight);
+    board_->setAutoFillBackground(true);
+    QPalette back = board_->palette();
+    back.setColor(QPalette::Window, toColor(kDarkGreen));
+    board_->setPalette(back);
+    setCentralWidget(board_);
+
+    loadPictures();
+
+    // Created bottom to top: the tiles, then Label1, Label2, Label3, nokori and agari.
+    for (int i = 0; i < kTileCount; ++i) {
+        te_[i] = new TilePicture(i, board_);
+        connect(te_[i], &TilePicture::pressed, this, &MainWindow::tileMouseDown);
+        connect(te_[i], &TilePicture::doubleClicked, this, &MainWindow::tileDoubleClick);
+    }
+    label1_ = makeLabel({286, 112}, {57, 35}, designFont(kGothic, 18, false), Qt::AlignRight);
+    label2_ = makeLabel({232, 118}, {68, 25}, designFont(kGothic, 9, false), Qt::AlignRight);
+    label2_->setText(QStringLiteral("得点"));
+    label3_ = makeLabel({56, 112}, {57, 35}, designFont(kGothic, 18, false), Qt::AlignLeft);
+    nokori_ = makeLabel({448, 68}, {17, 17}, font(), Qt::AlignHCenter);
+    setLabelColours(nokori_, kBrightGreen);
+
+    agari_ = new PressButton(QStringLiteral("上がり"), board_);
+    agari_->setGeometry(376, 104, 97, 41);
+    agari_->setFont(designFont(kGothic, 12, true));
+    agari_->setAutoDefault(false);
+    agari_->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(agari_);
+    agari_->setFocus();
+    connect(agari_, &PressButton::mouseDown, this, &MainWindow::agariMouseDown);
+
+    timer1_.setInterval(1000);
+    timer1_.setTimerType(Qt::PreciseTimer);
+    connect(&timer1_, &QTimer::timeout, this, &MainWindow::timerTick);
+
+    buildMenu();
+    // Fixed size: the client area under the menu bar is always 491 x 165.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+MainWindow::~MainWindow() = default;
+
+QLabel* MainWindow::makeLabel(QPoint pos, QSize size, const QFont& font, Qt::Alignment align) {
+    auto* label = new QLabel(board_);
+    label->setGeometry(QRect(pos, size));
+    label->setFont(font);
+    label->setAlignment(align | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    label->setTextFormat(Qt::PlainText);
+    setLabelColours(label, kDimGreen);
+    return label;
+}
+
+void MainWindow::loadPictures() {
+    const qreal ratio = devicePixelRatioF();
+    for (int set = 0; set < 3; ++set) {
+        for (int v = 1; v <= 9; ++v) {
+            faces_[set][v - 1] = assets::tilePicture(
+                QString::fromLatin1(kSetPrefixes[set]) + QString::number(v), ratio);
+        }
+    }
+    paiura_ = assets::tilePicture(QStringLiteral("paiura"), ratio);
+}
+
+void MainWindow::buildMenu() {
+    mnuGame_ = menuBar()->addMenu(QStringLiteral("ゲーム(&G)"));
+    mnuRet_ = mnuGame_->addAction(QStringLiteral("配牌に戻す(&R)"));
+    mnuRet_->setShortcut(Qt::Key_F5);
+    mnuSco_ = mnuGame_->addAction(QStringLiteral("成績表(&S)"));
+    mnuSco_->setShortcut(Qt::Key_F6);
+    mnuGame_->addSeparator();
+    mnuEnd_ = mnuGame_->addAction(QStringLiteral("Quorvaneの終了(&X)"));
+    mnuEnd_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    mnuVer_ = menuBar()->addAction(QStringLiteral("バージョン情報(&A)"));
+
+    connect(mnuRet_, &QAction::triggered, this, &MainWindow::restartChosen);
+    connect(mnuSco_, &QAction::triggered, this, &MainWindow::scoresChosen);
+    connect(mnuEnd_, &QAction::triggered, this, &MainWindow::close);
+    connect(mnuVer_, &QAction::triggered, this, &MainWindow::versionChosen);
+}
+
+const QPixmap& MainWindow::facePicture(int tileSet, int value) const {
+    return faces_.at(tileSet).at(value - 1);
+}
+
+void MainWindow::showFace(int slot, int value, int tileSet) {
+    // A set without pictures, or no tile, leaves the holder showing what it showed.
+    if (tileSet < 0 || tileSet > 2 || value < 1 || value > 9) {
+        return;
+    }
+    te_.at(slot)->setPicture(facePicture(tileSet, value));
+}
+
+void MainWindow::showBack(int slot) {
+    te_.at(slot)->setPicture(paiura_);
+}
+
+void MainWindow::setTileEnabled(int slot, bool enabled) {
+    te_.at(slot)->setEnabled(enabled);
+}
+
+void MainWindow::setTileVisible(int slot, bool visible) {
+    te_.at(slot)->setVisible(visible);
+}
+
+QLabel* MainWindow::labelOf(Caption control) const {
+    switch (control) {
+    case Caption::Label1:
+        return label1_;
+    case Caption::Label2:
+        return label2_;
+    case Caption::Label3:
+        return label3_;
+    case Caption::Nokori:
+        return nokori_;
+    case Caption::Agari:
+        break;
+    }
+    return nullptr;
+}
+
+void MainWindow::setCaption(Caption control, const QString& text) {
+    if (control == Caption::Agari) {
+        agari_->setText(text);
+        return;
+    }
+    QLabel* label = labelOf(control);
+    // Repaint only what changed: the countdown sets Label1 every second.
+    if (label->text() != text) {
+        label->setText(text);
+    }
+}
+
+QString MainWindow::captionOf(Caption control) const {
+    if (control == Caption::Agari) {
+        return agari_->text();
+    }
+    return labelOf(control)->text();
+}
+
+void MainWindow::setTextColour(Caption control, ColourWord colour) {
+    QLabel* label = labelOf(control);
+    if (label == nullptr || textColourOf(control) == colour) {
+        return;
+    }
+    setLabelColours(label, colour);
+}
+
+ColourWord MainWindow::textColourOf(Caption control) const {
+    const QLabel* label = labelOf(control);
+    return label == nullptr ? 0 : toColourWord(label->palette().color(QPalette::WindowText));
+}
+
+void MainWindow::setNokoriVisible(bool visible) {
+    nokori_->setVisible(visible);
+}
+
+void MainWindow::setTimerOn(bool on) {
+    if (on) {
+        timer1_.start(); // a fresh interval: the first tick comes a second later
+    } else {
+        timer1_.stop();
+    }
+}
+
+void MainWindow::setRestartEnabled(bool enabled) {
+    mnuRet_->setEnabled(enabled);
+}
+
+QPoint MainWindow::outerPosition() const {
+    return frameGeometry().topLeft();
+}
+
+void MainWindow::setOuterPosition(QPoint topLeft) {
+    move(topLeft);
+}
+
+void MainWindow::centreOnScreen() {
+    const QScreen* screen =
+        this->screen() != nullptr ? this->screen() : QApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    adjustSize();
+    // The whole screen, not the part left free by panels.
+    const QRect whole = screen->geometry();
+    const QSize outer = frameGeometry().size();
+    // In twips a half twip stays; the conversion to pixels rounds.
+    const double left = (whole.width() * 15.0 - outer.width() * 15.0) / 2.0;
+    const double top = (whole.height() * 15.0 - outer.height() * 15.0) / 2.0;
+    move(whole.left() + int(std::lround(left / 15.0)), whole.top() + int(std::lround(top / 15.0)));
+}
+
+void MainWindow::placeTiles() {
+    for (int i = 1; i <= 13; ++i) {
+        te_[i]->move(30 * i - 9, 25);
+    }
+    te_[0]->move(441, 25);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The closing is never refused; the unload runs once however many close requests come.
+    event->accept();
+    if (!unloaded_) {
+        unloaded_ = true;
+        emit unloading();
+    }
+}
+
+} // namespace ui

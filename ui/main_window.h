@@ -1,0 +1,113 @@
+// The main window: tile pictures, labels, the agari button, the menu and the timer,
+// with the view operations that the game flow performs on them.
+#pragma once
+
+#include "colour_word.h"
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <QPoint>
+#include <QString>
+#include <QTimer>
+#include <array>
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace ui {
+
+class PressButton;
+class TilePicture;
+
+// The labels whose caption or colour the game flow sets.
+enum class Caption { Label1, Label2, Label3, Nokori, Agari };
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    static constexpr int kClientWidth = 491;
+    static constexpr int kClientHeight = 165;
+    static constexpr int kTileCount = 14;
+
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // --- view operations -------------------------------------------------------------
+    void showFace(int slot, int value, int tileSet);
+    void showBack(int slot);
+    void setTileEnabled(int slot, bool enabled);
+    void setTileVisible(int slot, bool visible);
+    void setCaption(Caption control, const QString& text);
+    void setTextColour(Caption control, ColourWord colour);
+    void setNokoriVisible(bool visible);
+    void setTimerOn(bool on);
+    void setRestartEnabled(bool enabled);
+    // Left and top edge of the outer frame, and its size, in logical pixels.
+    QPoint outerPosition() const;
+    void setOuterPosition(QPoint topLeft);
+    // The two layout steps of the startup.
+    void centreOnScreen();
+    void placeTiles();
+
+    // --- what the controls show, for the flow and for tests ----------------------------
+    TilePicture* te(int slot) const { return te_.at(slot); }
+    PressButton* agari() const { return agari_; }
+    QLabel* nokori() const { return nokori_; }
+    QLabel* label1() const { return label1_; }
+    QLabel* label2() const { return label2_; }
+    QLabel* label3() const { return label3_; }
+    QTimer* timer1() { return &timer1_; }
+    QAction* mnuRet() const { return mnuRet_; }
+    QAction* mnuSco() const { return mnuSco_; }
+    QAction* mnuEnd() const { return mnuEnd_; }
+    QAction* mnuVer() const { return mnuVer_; }
+    QMenu* mnuGame() const { return mnuGame_; }
+    QWidget* board() const { return board_; }
+    // The picture templates every tile on show is copied from.
+    const QPixmap& facePicture(int tileSet, int value) const;
+    const QPixmap& backPicture() const { return paiura_; }
+    QString captionOf(Caption control) const;
+    ColourWord textColourOf(Caption control) const;
+
+  signals:
+    void agariMouseDown();
+    void tileMouseDown(int index);
+    void tileDoubleClick(int index);
+    void timerTick();
+    void restartChosen();
+    void scoresChosen();
+    void versionChosen();
+    // The window is closing, whatever closed it; raised once.
+    void unloading();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QLabel* makeLabel(QPoint pos, QSize size, const QFont& font, Qt::Alignment align);
+    QLabel* labelOf(Caption control) const;
+    void loadPictures();
+    void buildMenu();
+
+    QWidget* board_ = nullptr;
+    std::array<TilePicture*, kTileCount> te_{};
+    PressButton* agari_ = nullptr;
+    QLabel* nokori_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QTimer timer1_;
+    QMenu* mnuGame_ = nullptr;
+    QAction* mnuRet_ = nullptr;
+    QAction* mnuSco_ = nullptr;
+    QAction* mnuEnd_ = nullptr;
+    QAction* mnuVer_ = nullptr;
+    // mai, Pai, sai: the faces of the three tile sets; paiura: the back.
+    std::array<std::array<QPixmap, 9>, 3> faces_;
+    QPixmap paiura_;
+    bool unloaded_ = false;
+};
+
+} // namespace ui

@@ -1,0 +1,45 @@
+// Tile picture holder.
+#include "tile_picture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ui {
+
+namespace {
+// Size of a holder that was never given a picture.
+constexpr QSize kEmptySize(33, 25);
+} // namespace
+
+TilePicture::TilePicture(int index, QWidget* parent) : QWidget(parent), index_(index) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    resize(kEmptySize);
+}
+
+void TilePicture::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    resize(picture.deviceIndependentSize().toSize());
+    update();
+}
+
+void TilePicture::paintEvent(QPaintEvent* /*event*/) {
+    if (picture_.isNull()) {
+        return;
+    }
+    // A disabled holder still shows its picture unchanged.
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+}
+
+void TilePicture::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    emit pressed(index_);
+}
+
+void TilePicture::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    emit doubleClicked(index_);
+}
+
+} // namespace ui

@@ -1,0 +1,36 @@
+// A windowless picture holder: shows one tile picture at its own size and reports presses.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace ui {
+
+class TilePicture : public QWidget {
+    Q_OBJECT
+
+  public:
+    TilePicture(int index, QWidget* parent);
+
+    // Takes a copy of the picture and the picture's logical size.
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
+    int index() const { return index_; }
+
+  signals:
+    // Any mouse button going down.
+    void pressed(int index);
+    // The second press of a double click, which arrives instead of a second press.
+    void doubleClicked(int index);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    int index_;
+    QPixmap picture_;
+};
+
+} // namespace ui
