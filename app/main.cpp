@@ -1,12 +1,14 @@
 // Quorvane: starts the application, the window and the game.
 #include "app/close_on_signal.h"
 #include "game/form1.h"
+#include "logic/judgement.h"
 #include "logic/random_source.h"
 #include "ui/dialogs/exec_presenter.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -29,5 +31,7 @@ int main(int argc, char* argv[]) {
     form.Form_Load();
     window.show();
     window.activateWindow();
+    // Once the window is up, not before: the table makes the first judgement instant.
+    QTimer::singleShot(0, [] { logic::prepareJudgement(); });
     return QApplication::exec();
 }

@@ -225,6 +225,8 @@ const Outcomes& outcomes() {
 
 } // namespace
 
+void prepareJudgement() { (void)outcomes(); }
+
 void 判定(const Hand& hand, Judgement& result) {
     const auto& count = hand.tileCount;
     const int rank = rankOf(count);

@@ -23,7 +23,7 @@ struct Record {
 // The game writes about fifty bytes; only this many bytes at the head of a file are
 // looked at, the rest counts as if the file ended there. Keeps a huge or endless file
 // from being loaded or scanned.
-inline constexpr std::size_t kMaxRecordBytes = 64 * 1024;
+inline constexpr std::size_t kMaxRecordBytes = std::size_t{64} * 1024;
 
 // More digits than this make an item that is not a number (no score needs more than
 // three; the cap keeps the value within int).
