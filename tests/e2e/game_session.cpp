@@ -1,0 +1,153 @@
+// Starting, watching and driving the game process on the test's display.
+#include "game_session.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#ifndef QUORVANE_BINARY
+#error "QUORVANE_BINARY names the built game"
+#endif
+
+namespace e2e {
+
+namespace {
+
+constexpr std::uint32_t kDarkGreen = 0x008000;
+
+// Left and top of a tile picture on the board.
+QPoint tileOrigin(int slot) {
+    return slot == 0 ? QPoint(441, 25) : QPoint(30 * slot - 9, 25);
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+} // namespace
+
+std::string describe(const Board& board) {
+    std::string text;
+    for (std::size_t slot = 1; slot < board.size(); ++slot) {
+        text += describe(board[slot]) + " ";
+    }
+    return text + "| " + describe(board[0]);
+}
+
+GameSession::GameSession(const std::string& display, const TileAtlas& atlas)
+    : atlas_(atlas), x_(display), input_(display) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-e2e-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot make a temporary directory");
+    }
+    root_ = pattern;
+    workDir_ = root_ + "/work";
+    std::filesystem::create_directory(workDir_);
+
+    xsession::ChildOptions options;
+    options.argv = {QUORVANE_BINARY};
+    options.workingDirectory = workDir_;
+    options.outputFile = root_ + "/game.log";
+    options.environment = {"DISPLAY=" + display,       "QT_QPA_PLATFORM=xcb",
+                           "XDG_RUNTIME_DIR=" + root_, "QT_SCALE_FACTOR",
+                           "QT_SCREEN_SCALE_FACTORS",  "QT_AUTO_SCREEN_SCALE_FACTOR",
+                           "QT_ENABLE_HIGHDPI_SCALING"};
+    game_ = std::make_unique<xsession::ChildProcess>(options);
+}
+
+GameSession::~GameSession() {
+    game_->stop();
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+}
+
+bool GameSession::waitForWindow(std::chrono::milliseconds timeout) {
+    const int pid = game_->pid();
+    auto found = x_.waitForWindow(
+        [pid](const xsession::TopLevel& w) {
+            return w.pid == pid && w.mapped && w.title == "Quorvane";
+        },
+        timeout);
+    if (found) {
+        window_ = *found;
+    }
+    return found.has_value();
+}
+
+QRect GameSession::boardArea() {
+    const xsession::Screenshot shot = x_.grab(window_.x, window_.y, window_.width, window_.height);
+    QRect area;
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            if (shot.at(x, y) == kDarkGreen) {
+                area |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return area;
+}
+
+Board GameSession::readBoard() {
+    const int top = window_.y + menuHeight();
+    const xsession::Screenshot shot = x_.grab(window_.x, top, kClientWidth, kClientHeight);
+    Board board;
+    for (int slot = 0; slot < 14; ++slot) {
+        const QPoint at = tileOrigin(slot);
+        board[slot] = atlas_.read(shot, at.x(), at.y());
+    }
+    return board;
+}
+
+bool GameSession::clickBoard(int x, int y) {
+    return input_.click(window_.x + x, window_.y + menuHeight() + y);
+}
+
+bool GameSession::clickTile(int slot) {
+    const QPoint at = tileOrigin(slot);
+    return clickBoard(at.x() + TileAtlas::kWidth / 2, at.y() + TileAtlas::kHeight / 2);
+}
+
+bool GameSession::clickAgari() {
+    // The button stands at (376, 104), 97 x 41.
+    return clickBoard(376 + 48, 104 + 20);
+}
+
+bool GameSession::key(const std::string& keys) {
+    return keyTo(window_.id, keys);
+}
+
+bool GameSession::keyTo(std::uint32_t window, const std::string& keys) {
+    return input_.key(window, keys);
+}
+
+std::optional<xsession::TopLevel> GameSession::waitForDialog(const std::string& title,
+                                                             std::chrono::milliseconds timeout) {
+    const int pid = game_->pid();
+    return x_.waitForWindow(
+        [&](const xsession::TopLevel& w) { return w.pid == pid && w.mapped && w.title == title; },
+        timeout);
+}
+
+std::optional<std::string> GameSession::record() const {
+    const std::string path = workDir_ + "/rok.ema";
+    if (!std::filesystem::exists(path)) {
+        return std::nullopt;
+    }
+    return readFile(path);
+}
+
+std::string GameSession::log() const {
+    return readFile(root_ + "/game.log");
+}
+
+void GameSession::pause() {
+    std::this_thread::sleep_for(30ms);
+}
+
+} // namespace e2e

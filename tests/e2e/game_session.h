@@ -1,0 +1,93 @@
+// One run of the built game on the test's X server, in a fresh working directory.
+#pragma once
+
+#include "child_process.h"
+#include "tile_atlas.h"
+#include "x_display.h"
+#include "x_input.h"
+
+#include <QRect>
+#include <array>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+
+using Board = std::array<TileFace, 14>; // slot 0 is the drawn tile
+
+std::string describe(const Board& board);
+
+class GameSession {
+  public:
+    static constexpr int kClientWidth = 491;
+    static constexpr int kClientHeight = 165;
+
+    // Starts the game; throws std::runtime_error when it cannot.
+    GameSession(const std::string& display, const TileAtlas& atlas);
+    ~GameSession();
+
+    // Waits for the main window to map; false if it did not within the bound.
+    bool waitForWindow(std::chrono::milliseconds timeout = 10s);
+    const xsession::TopLevel& window() const { return window_; }
+    // Height of the menu bar: what the window holds above the board.
+    int menuHeight() const { return window_.height - kClientHeight; }
+    // The dark green of the board as found on the screen, in window coordinates.
+    QRect boardArea();
+
+    // The fourteen tiles as the screen shows them.
+    Board readBoard();
+    // Polls until the board shows the same thing twice in a row and `accept` takes it, at most
+    // `timeout`; the last reading either way.
+    template <typename Accept>
+    Board waitForBoard(Accept accept, std::chrono::milliseconds timeout = 5s) {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        Board last = readBoard();
+        for (;;) {
+            pause();
+            Board now = readBoard();
+            if (now == last && accept(now)) {
+                return now;
+            }
+            last = now;
+            if (std::chrono::steady_clock::now() >= deadline) {
+                return last;
+            }
+        }
+    }
+
+    // Real input at a point of the board (client area), and keys to the main window.
+    bool clickBoard(int x, int y);
+    bool clickTile(int slot);
+    bool clickAgari();
+    bool key(const std::string& keys);
+    bool keyTo(std::uint32_t window, const std::string& keys);
+
+    // A mapped top-level of the game titled `title`.
+    std::optional<xsession::TopLevel> waitForDialog(const std::string& title,
+                                                    std::chrono::milliseconds timeout = 5s);
+    xsession::XDisplay& x() { return x_; }
+
+    bool waitForExit(std::chrono::milliseconds timeout) { return game_->waitForExit(timeout); }
+    int exitCode() const { return game_->exitCode(); }
+    // The record file in the working directory; nothing when it does not exist.
+    std::optional<std::string> record() const;
+    // What the game wrote to stdout and stderr, for failure messages.
+    std::string log() const;
+
+  private:
+    static void pause();
+
+    const TileAtlas& atlas_;
+    std::string root_;
+    std::string workDir_;
+    xsession::XDisplay x_;
+    xsession::XInput input_;
+    std::unique_ptr<xsession::ChildProcess> game_;
+    xsession::TopLevel window_;
+};
+
+} // namespace e2e

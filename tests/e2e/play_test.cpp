@@ -1,0 +1,178 @@
+// The built game on a real X server, driven by real X input: placement, deal, discard,
+// declaration, score table and exit, and the record file it leaves behind.
+#include "game_session.h"
+#include "logic/hand.h"
+#include "logic/judgement.h"
+#include "x_server_environment.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace e2e {
+namespace {
+
+const std::string kGameOverTitle = "\u3000ゲームオーバー(0点)";
+const std::string kScoreTableTitle = "成績表";
+
+const TileAtlas& atlas() {
+    static const TileAtlas committed(QStringLiteral(QUORVANE_ASSETS_DIR));
+    return committed;
+}
+
+bool allBacks(const Board& board) {
+    return std::all_of(board.begin(), board.end(),
+                       [](const TileFace& f) { return f.kind == TileFace::Back; });
+}
+
+bool allFacesOf(const Board& board, int set) {
+    return std::all_of(board.begin(), board.end(), [set](const TileFace& f) {
+        return f.kind == TileFace::Face && f.set == set;
+    });
+}
+
+std::vector<int> held(const Board& board) {
+    std::vector<int> values;
+    for (int slot = 1; slot <= 13; ++slot) {
+        values.push_back(board[slot].value);
+    }
+    return values;
+}
+
+bool heldSorted(const Board& board) {
+    const std::vector<int> values = held(board);
+    return std::is_sorted(values.begin(), values.end());
+}
+
+// What the game itself will decide about the fourteen tiles on show.
+bool complete(const Board& board) {
+    logic::Hand hand;
+    for (int slot = 0; slot < 14; ++slot) {
+        hand.hand[slot] = board[slot].value;
+        ++hand.tileCount[board[slot].value];
+    }
+    logic::Judgement result;
+    logic::判定(hand, result);
+    return result.agariFlag == 1;
+}
+
+std::string describe(const QRect& r) {
+    return std::to_string(r.width()) + " x " + std::to_string(r.height()) + " at (" +
+           std::to_string(r.x()) + ", " + std::to_string(r.y()) + ")";
+}
+
+// The twelve lines of the record: the ring position, ten scores, the tile set.
+std::string recordLines(int historyPos, const std::string& tileSet) {
+    std::string text = std::to_string(historyPos) + "\r\n";
+    for (int slot = 1; slot <= 10; ++slot) {
+        text += "0\r\n";
+    }
+    return text + tileSet + "\r\n";
+}
+
+class Play : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_FALSE(testDisplay().empty()) << testDisplayError();
+        ASSERT_TRUE(atlas().complete()) << "tile bitmaps missing in " << QUORVANE_ASSETS_DIR;
+        game = std::make_unique<GameSession>(testDisplay(), atlas());
+        ASSERT_TRUE(game->waitForWindow()) << "no window titled Quorvane mapped\n" << game->log();
+    }
+
+    // Declares a complete hand: the game counts it and deals again in the next set.
+    Board declareWin(int& set) {
+        EXPECT_TRUE(game->clickAgari());
+        set = (set + 1) % 3;
+        const int next = set;
+        const Board board =
+            game->waitForBoard([next](const Board& b) { return allFacesOf(b, next); });
+        EXPECT_TRUE(allFacesOf(board, set)) << describe(board);
+        EXPECT_TRUE(heldSorted(board)) << describe(board);
+        return board;
+    }
+
+    std::unique_ptr<GameSession> game;
+};
+
+TEST_F(Play, FirstRunFromDealToExit) {
+    // Centred on the whole screen, a 491 x 165 board under the menu bar.
+    const xsession::TopLevel& window = game->window();
+    EXPECT_EQ(window.width, GameSession::kClientWidth);
+    EXPECT_GT(game->menuHeight(), 0);
+    EXPECT_LE(std::abs(2 * window.x - (game->x().screenWidth() - window.width)), 1) << window.x;
+    EXPECT_LE(std::abs(2 * window.y - (game->x().screenHeight() - window.height)), 1) << window.y;
+    EXPECT_EQ(game->record(), "") << "the record file is created empty at startup";
+
+    // Once painted: fourteen backs on the dark green board, which fills the client area.
+    Board board = game->waitForBoard(allBacks);
+    ASSERT_TRUE(allBacks(board)) << describe(board);
+    EXPECT_EQ(describe(game->boardArea()), describe(QRect(0, game->menuHeight(), 491, 165)));
+
+    // スタート deals thirteen sorted tiles and a drawn one; a first run starts with circles.
+    ASSERT_TRUE(game->clickAgari());
+    int set = 1;
+    board = game->waitForBoard([](const Board& b) { return allFacesOf(b, 1); });
+    ASSERT_TRUE(allFacesOf(board, 1)) << describe(board);
+    EXPECT_TRUE(heldSorted(board)) << describe(board);
+
+    // A deal that is complete already must be declared, not discarded from.
+    for (int won = 0; complete(board) && won < 3; ++won) {
+        board = declareWin(set);
+    }
+    ASSERT_FALSE(complete(board)) << describe(board);
+
+    // A click on a held tile that differs from the drawn one: the drawn tile takes its place,
+    // the thirteen are sorted again and the next tile is drawn.
+    int slot = 1;
+    while (board[slot].value == board[0].value) {
+        ++slot;
+    }
+    const Board before = board;
+    ASSERT_TRUE(game->clickTile(slot));
+    board = game->waitForBoard([&](const Board& b) { return b != before && allFacesOf(b, set); });
+    std::vector<int> expected = held(before);
+    expected.erase(expected.begin() + (slot - 1));
+    expected.push_back(before[0].value);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_TRUE(allFacesOf(board, set)) << describe(board);
+    EXPECT_EQ(held(board), expected) << describe(before) << " -> " << describe(board);
+
+    // Declaring: almost always wrong, which ends the game; by chance a win, and play goes on.
+    if (complete(board)) {
+        board = declareWin(set);
+    } else {
+        ASSERT_TRUE(game->clickAgari());
+        const auto dialog = game->waitForDialog(kGameOverTitle);
+        ASSERT_TRUE(dialog) << "no game over dialog\n" << game->log();
+        ASSERT_TRUE(game->keyTo(dialog->id, "Return")); // OK has the focus
+        EXPECT_TRUE(game->x().waitUntilGone(dialog->id, 5s));
+        board = game->waitForBoard(allBacks);
+        EXPECT_TRUE(allBacks(board)) << describe(board);
+    }
+
+    // F6 opens the score table; it has no button and closes from the title bar.
+    ASSERT_TRUE(game->key("F6"));
+    const auto table = game->waitForDialog(kScoreTableTitle);
+    ASSERT_TRUE(table) << "no score table\n" << game->log();
+    game->x().requestClose(table->id);
+    EXPECT_TRUE(game->x().waitUntilGone(table->id, 5s));
+
+    // Ctrl+X ends the program; the game, over or abandoned in play, scored 0 in slot 1.
+    ASSERT_TRUE(game->key("ctrl+x"));
+    ASSERT_TRUE(game->waitForExit(10s)) << "still running after Ctrl+X\n" << game->log();
+    EXPECT_EQ(game->exitCode(), 0) << game->log();
+    EXPECT_EQ(game->record(), recordLines(2, std::to_string(set)));
+}
+
+TEST_F(Play, ExitFromTheIdleBoardOfAFirstRun) {
+    EXPECT_EQ(game->record(), "");
+    ASSERT_TRUE(game->key("ctrl+x"));
+    ASSERT_TRUE(game->waitForExit(10s)) << "still running after Ctrl+X\n" << game->log();
+    EXPECT_EQ(game->exitCode(), 0) << game->log();
+    // No deal was made: the tile set stays empty.
+    EXPECT_EQ(game->record(), recordLines(1, ""));
+}
+
+} // namespace
+} // namespace e2e

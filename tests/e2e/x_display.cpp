@@ -1,0 +1,217 @@
+// The X protocol through xcb: window tree, properties, GetImage and client messages.
+#include "x_display.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <poll.h>
+#include <stdexcept>
+#include <thread>
+#include <xcb/xcb.h>
+
+namespace xsession {
+
+namespace {
+
+template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+template <typename T> Reply<T> owned(T* reply) {
+    return Reply<T>(reply, &std::free);
+}
+
+constexpr auto kPollStep = std::chrono::milliseconds(10);
+
+} // namespace
+
+XDisplay::XDisplay(const std::string& display) {
+    int screenNumber = 0;
+    connection_ = xcb_connect(display.c_str(), &screenNumber);
+    if (xcb_connection_has_error(connection_) != 0) {
+        xcb_disconnect(connection_);
+        connection_ = nullptr;
+        throw std::runtime_error("cannot connect to X display " + display);
+    }
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection_));
+    for (int i = 0; i < screenNumber; ++i) {
+        xcb_screen_next(&it);
+    }
+    root_ = it.data->root;
+    screenWidth_ = it.data->width_in_pixels;
+    screenHeight_ = it.data->height_in_pixels;
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection_);
+}
+
+XDisplay::~XDisplay() {
+    if (connection_ != nullptr) {
+        xcb_disconnect(connection_);
+    }
+}
+
+std::uint32_t XDisplay::atom(const char* name) {
+    auto reply = owned(xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 0, std::uint16_t(std::strlen(name)), name),
+        nullptr));
+    return reply ? reply->atom : std::uint32_t(XCB_ATOM_NONE);
+}
+
+std::string XDisplay::textProperty(std::uint32_t window, std::uint32_t property,
+                                   std::uint32_t type) {
+    auto reply = owned(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, window, property, type, 0, 1024), nullptr));
+    if (!reply || reply->type == XCB_ATOM_NONE) {
+        return {};
+    }
+    return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                       std::size_t(xcb_get_property_value_length(reply.get())));
+}
+
+int XDisplay::pidOf(std::uint32_t window) {
+    auto reply = owned(xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 0, window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1),
+        nullptr));
+    if (!reply || xcb_get_property_value_length(reply.get()) != 4) {
+        return 0;
+    }
+    return int(*static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get())));
+}
+
+std::vector<TopLevel> XDisplay::topLevels() {
+    // Events are only read by waitForMapOf; drop what piled up meanwhile.
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+        std::free(event);
+    }
+    std::vector<TopLevel> result;
+    auto tree =
+        owned(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
+    if (!tree) {
+        return result;
+    }
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    const std::uint32_t netName = atom("_NET_WM_NAME");
+    const std::uint32_t utf8 = atom("UTF8_STRING");
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        TopLevel w;
+        w.id = children[i];
+        auto attributes = owned(xcb_get_window_attributes_reply(
+            connection_, xcb_get_window_attributes(connection_, w.id), nullptr));
+        auto geometry = owned(
+            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, w.id), nullptr));
+        if (!attributes || !geometry) {
+            continue; // destroyed meanwhile
+        }
+        w.mapped = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        w.x = geometry->x;
+        w.y = geometry->y;
+        w.width = geometry->width;
+        w.height = geometry->height;
+        w.title = textProperty(w.id, netName, utf8);
+        if (w.title.empty()) {
+            w.title = textProperty(w.id, XCB_ATOM_WM_NAME, XCB_ATOM_ANY);
+        }
+        w.pid = pidOf(w.id);
+        result.push_back(w);
+    }
+    return result;
+}
+
+std::optional<TopLevel> XDisplay::waitForWindow(const std::function<bool(const TopLevel&)>& match,
+                                                std::chrono::milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    for (;;) {
+        for (const TopLevel& w : topLevels()) {
+            if (match(w)) {
+                return w;
+            }
+        }
+        if (Clock::now() >= deadline) {
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(kPollStep);
+    }
+}
+
+bool XDisplay::waitUntilGone(std::uint32_t id, std::chrono::milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    for (;;) {
+        bool shown = false;
+        for (const TopLevel& w : topLevels()) {
+            shown = shown || (w.id == id && w.mapped);
+        }
+        if (!shown) {
+            return true;
+        }
+        if (Clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(kPollStep);
+    }
+}
+
+Screenshot XDisplay::grab(int x, int y, int width, int height) {
+    Screenshot shot;
+    auto reply = owned(xcb_get_image_reply(
+        connection_,
+        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, std::int16_t(x),
+                      std::int16_t(y), std::uint16_t(width), std::uint16_t(height), ~0u),
+        nullptr));
+    const std::size_t count = std::size_t(width) * std::size_t(height);
+    // A 24-bit screen keeps a pixel in 32 bits, blue in the lowest byte.
+    if (!reply || reply->depth != 24 ||
+        std::size_t(xcb_get_image_data_length(reply.get())) != count * 4) {
+        throw std::runtime_error("unexpected screen format");
+    }
+    shot.width = width;
+    shot.height = height;
+    shot.pixels.resize(count);
+    std::memcpy(shot.pixels.data(), xcb_get_image_data(reply.get()), count * 4);
+    for (std::uint32_t& p : shot.pixels) {
+        p &= 0xFFFFFFu;
+    }
+    return shot;
+}
+
+void XDisplay::requestClose(std::uint32_t id) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection_, 0, id, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection_);
+}
+
+std::optional<XDisplay::Clock::time_point> XDisplay::waitForMapOf(int pid,
+                                                                  Clock::time_point deadline) {
+    const int fd = xcb_get_file_descriptor(connection_);
+    for (;;) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            const auto seen = Clock::now();
+            std::uint32_t mapped = 0;
+            if ((event->response_type & 0x7F) == XCB_MAP_NOTIFY) {
+                const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+                if (map->event == root_) {
+                    mapped = map->window;
+                }
+            }
+            std::free(event);
+            if (mapped != 0 && pidOf(mapped) == pid) {
+                return seen;
+            }
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0 || xcb_connection_has_error(connection_) != 0) {
+            return std::nullopt;
+        }
+        pollfd p{fd, POLLIN, 0};
+        poll(&p, 1, int(left.count()));
+    }
+}
+
+} // namespace xsession

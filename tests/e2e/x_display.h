@@ -1,0 +1,73 @@
+// A client connection to an X server: its top-level windows, screenshots and close requests.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct xcb_connection_t;
+
+namespace xsession {
+
+struct TopLevel {
+    std::uint32_t id = 0;
+    std::string title; // _NET_WM_NAME, else WM_NAME
+    int pid = 0;       // _NET_WM_PID, 0 when unset
+    bool mapped = false;
+    int x = 0, y = 0, width = 0, height = 0; // on the screen
+};
+
+// Pixels 0xRRGGBB, rows top to bottom.
+struct Screenshot {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t at(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
+};
+
+class XDisplay {
+  public:
+    using Clock = std::chrono::steady_clock;
+
+    // Throws std::runtime_error when the server cannot be reached.
+    explicit XDisplay(const std::string& display);
+    ~XDisplay();
+    XDisplay(const XDisplay&) = delete;
+    XDisplay& operator=(const XDisplay&) = delete;
+
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+
+    // The children of the root window, bottom to top.
+    std::vector<TopLevel> topLevels();
+    // Polls until a top-level matches, at most `timeout`.
+    std::optional<TopLevel> waitForWindow(const std::function<bool(const TopLevel&)>& match,
+                                          std::chrono::milliseconds timeout);
+    // Polls until the window is unmapped or destroyed; false on timeout.
+    bool waitUntilGone(std::uint32_t id, std::chrono::milliseconds timeout);
+
+    // The screen's pixels in the rectangle, as the server holds them.
+    Screenshot grab(int x, int y, int width, int height);
+
+    // What a window manager's close button sends: WM_DELETE_WINDOW.
+    void requestClose(std::uint32_t id);
+
+    // The moment the server reported the mapping of a top-level window of process `pid`, as
+    // read from the event stream; nothing once `deadline` has passed. Map events are watched
+    // from the construction of this object on.
+    std::optional<Clock::time_point> waitForMapOf(int pid, Clock::time_point deadline);
+
+  private:
+    std::uint32_t atom(const char* name);
+    std::string textProperty(std::uint32_t window, std::uint32_t property, std::uint32_t type);
+    int pidOf(std::uint32_t window);
+
+    xcb_connection_t* connection_ = nullptr;
+    std::uint32_t root_ = 0;
+    int screenWidth_ = 0;
+    int screenHeight_ = 0;
+};
+
+} // namespace xsession

@@ -1,0 +1,24 @@
+// Real X input through xdotool (XTEST): pointer clicks and keys to a focused window.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace xsession {
+
+class XInput {
+  public:
+    explicit XInput(std::string display) : display_(std::move(display)) {}
+
+    // Moves the pointer to (x, y) on the screen and presses and releases `button` there.
+    bool click(int x, int y, int button = 1);
+    // Gives `window` the input focus and types `keys` ("F6", "ctrl+x", "Return").
+    bool key(std::uint32_t window, const std::string& keys);
+
+  private:
+    bool run(std::initializer_list<std::string> args);
+
+    std::string display_;
+};
+
+} // namespace xsession
