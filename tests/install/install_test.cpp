@@ -1,0 +1,151 @@
+// cmake --install into a fresh prefix: the binary, the menu entry, the hicolor icons and the
+// AppStream metadata land where desktops look for them, agree with each other and validate.
+#include "child_process.h"
+
+#include <QImage>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+const std::string kAppId = "io.github.quorvane.Quorvane";
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+ToolRun run(const std::vector<std::string>& argv, const fs::path& outputFile) {
+    xsession::ChildOptions options;
+    options.argv = argv;
+    options.outputFile = outputFile.string();
+    ToolRun result;
+    result.exitCode = xsession::runProgram(options, 60s);
+    result.output = readFile(outputFile);
+    return result;
+}
+
+// The keys of the [Desktop Entry] group, values as written.
+std::map<std::string, std::string> desktopEntry(const fs::path& path) {
+    std::istringstream lines(readFile(path));
+    std::map<std::string, std::string> keys;
+    std::string line;
+    std::string group;
+    while (std::getline(lines, line)) {
+        if (line.starts_with('[')) {
+            group = line;
+        } else if (group == "[Desktop Entry]" && line.find('=') != std::string::npos) {
+            keys[line.substr(0, line.find('='))] = line.substr(line.find('=') + 1);
+        }
+    }
+    return keys;
+}
+
+// One prefix for the whole suite: installing once is enough.
+class Installed : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        std::string pattern = (fs::temp_directory_path() / "quorvane-install-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        prefix = root / "prefix";
+        install =
+            run({QUORVANE_CMAKE, "--install", QUORVANE_BUILD_DIR, "--prefix", prefix.string()},
+                root / "install.log");
+    }
+    static void TearDownTestSuite() {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+    void SetUp() override { ASSERT_EQ(install.exitCode, 0) << install.output; }
+
+    static fs::path desktopFile() { return prefix / "share/applications" / (kAppId + ".desktop"); }
+    static fs::path metainfoFile() {
+        return prefix / "share/metainfo" / (kAppId + ".metainfo.xml");
+    }
+
+    static inline fs::path root;
+    static inline fs::path prefix;
+    static inline ToolRun install;
+};
+
+TEST_F(Installed, EveryFileInItsPlace) {
+    const fs::path binary = prefix / "bin/quorvane";
+    ASSERT_TRUE(fs::is_regular_file(binary));
+    EXPECT_NE(fs::status(binary).permissions() & fs::perms::owner_exec, fs::perms::none);
+    EXPECT_EQ(readFile(desktopFile()),
+              readFile(QUORVANE_SOURCE_DIR "/dist/" + kAppId + ".desktop"));
+    EXPECT_EQ(readFile(metainfoFile()),
+              readFile(QUORVANE_SOURCE_DIR "/dist/" + kAppId + ".metainfo.xml"));
+}
+
+TEST_F(Installed, LightBulbInTheHicolorThemeAtEachSize) {
+    for (const int size : {16, 32, 64}) {
+        const std::string side = std::to_string(size);
+        const fs::path icon =
+            prefix / "share/icons/hicolor" / (side + "x" + side) / "apps" / (kAppId + ".png");
+        ASSERT_TRUE(fs::is_regular_file(icon)) << icon;
+        const QImage image(QString::fromStdString(icon.string()));
+        EXPECT_EQ(image.size(), QSize(size, size)) << icon;
+        EXPECT_EQ(readFile(icon), readFile(QUORVANE_SOURCE_DIR "/assets/quorvane-" + side + ".png"))
+            << icon;
+    }
+}
+
+TEST_F(Installed, MenuEntryNamesTheGameAndItsFiles) {
+    auto entry = desktopEntry(desktopFile());
+    EXPECT_EQ(entry["Type"], "Application");
+    EXPECT_EQ(entry["Name"], "Quorvane");
+    // A Japanese name, written in Japanese.
+    const QString japanese = QString::fromStdString(entry["Name[ja]"]);
+    EXPECT_TRUE(std::any_of(japanese.begin(), japanese.end(), [](QChar c) {
+        return c.unicode() >= 0x3000;
+    })) << entry["Name[ja]"];
+    EXPECT_EQ(entry["Categories"], "Game;BoardGame;");
+    // What it starts and shows is what was installed.
+    EXPECT_TRUE(fs::is_regular_file(prefix / "bin" / entry["Exec"])) << entry["Exec"];
+    EXPECT_EQ(entry["Icon"], kAppId);
+}
+
+TEST_F(Installed, MetadataLaunchesTheMenuEntryTheProgramNames) {
+    const std::string metainfo = readFile(metainfoFile());
+    EXPECT_NE(metainfo.find("<id>" + kAppId + "</id>"), std::string::npos);
+    EXPECT_NE(metainfo.find("<launchable type=\"desktop-id\">" + kAppId + ".desktop</launchable>"),
+              std::string::npos);
+    EXPECT_NE(metainfo.find("<binary>quorvane</binary>"), std::string::npos);
+    // The running window names the same entry, so that desktops give it the entry's icon.
+    const std::string main = readFile(QUORVANE_SOURCE_DIR "/app/main.cpp");
+    EXPECT_NE(main.find("setDesktopFileName(QStringLiteral(\"" + kAppId + "\"))"),
+              std::string::npos);
+}
+
+TEST_F(Installed, ValidatorsAcceptTheFiles) {
+    const ToolRun desktop =
+        run({"desktop-file-validate", desktopFile().string()}, root / "desktop.log");
+    EXPECT_EQ(desktop.exitCode, 0) << desktop.output;
+    EXPECT_EQ(desktop.output, "") << "hints count too";
+    const ToolRun appstream =
+        run({"appstreamcli", "validate", "--no-net", metainfoFile().string()}, root / "as.log");
+    EXPECT_EQ(appstream.exitCode, 0) << appstream.output;
+    // The installed tree as a whole: the metadata finds its menu entry and icons.
+    const ToolRun tree =
+        run({"appstreamcli", "validate-tree", "--no-net", prefix.string()}, root / "tree.log");
+    EXPECT_EQ(tree.exitCode, 0) << tree.output;
+}
+
+} // namespace
