@@ -1,0 +1,25 @@
+// rokver: the version dialog, with the light bulb of the main window's icon.
+#include "version_dialog.h"
+
+#include "dialog_icon.h"
+#include "dialog_label.h"
+#include "twips.h"
+#include "ui/fonts.h"
+
+namespace ui {
+
+VersionDialog::VersionDialog(QWidget* owner)
+    : FixedDialog(owner, QStringLiteral("Quorvaneのバージョン情報"),
+                  QSize(twipsToPixels(4110), twipsToPixels(1155))) {
+    new DialogIcon(this, QStringLiteral("bulb"), QPoint(twipsToPixels(120), twipsToPixels(120)));
+
+    auto* version = new DialogLabel(this, QStringLiteral("Label1"), twipsRect(840, 240, 2055, 255));
+    version->setFont(designFont(kPGothic, 9, true));
+    version->setDesignText(kVersionText);
+
+    // The design's notice label runs past the right edge; its line is short enough not to.
+    auto* notice = new DialogLabel(this, QStringLiteral("Label2"), twipsRect(840, 720, 3495, 255));
+    notice->setDesignText(kVersionNotice);
+}
+
+} // namespace ui

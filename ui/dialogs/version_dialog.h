@@ -1,0 +1,23 @@
+// rokver: the version dialog, with the light bulb of the main window's icon.
+#pragma once
+
+#include "fixed_dialog.h"
+
+namespace ui {
+
+class DialogLabel;
+
+// The version line, two spaces before "Version".
+inline const QString kVersionText = QStringLiteral("Quorvane  Version 4.5");
+
+// The notice line under it.
+inline const QString kVersionNotice = QStringLiteral("© Quorvane 開発チーム");
+
+class VersionDialog : public FixedDialog {
+    Q_OBJECT
+
+  public:
+    explicit VersionDialog(QWidget* owner);
+};
+
+} // namespace ui
