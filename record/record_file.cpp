@@ -69,7 +69,21 @@ Record loadRecordFile(const std::string& path, std::string& error) {
     if (file.error() != QFileDevice::NoError) {
         error = failure(path, "cannot be read: " + reasonOf(file));
     }
-    return parseRecord(std::string_view(head.constData(), static_cast<std::size_t>(head.size())));
+    std::vector<int> rejected;
+    const Record read = parseRecord(
+        std::string_view(head.constData(), static_cast<std::size_t>(head.size())), rejected);
+    if (error.empty() && !rejected.empty()) {
+        std::string which;
+        for (const int item : rejected) {
+            which += (which.empty() ? "" : ", ") + std::to_string(item);
+        }
+        error = failure(path, rejected.size() == 1
+                                  ? "is damaged: value " + which +
+                                        " is not one the game writes and counts as empty"
+                                  : "is damaged: values " + which +
+                                        " are not ones the game writes and count as empty");
+    }
+    return read;
 }
 
 bool saveRecordFile(const std::string& path, const std::string& bytes, std::string& error) {

@@ -18,6 +18,7 @@ class ItemReader {
     // digits only, optionally followed by blanks. The item's terminator is consumed.
     std::optional<int> nextNumber() {
         skipBlanks();
+        blank_ = true;
         int digits = 0;
         int value = 0;
         bool number = true;
@@ -28,6 +29,7 @@ class ItemReader {
                 break;
             }
             ++pos_;
+            blank_ = false;
             if (c >= '0' && c <= '9' && !trailing) {
                 if (++digits > kMaxItemDigits) {
                     number = false;
@@ -46,6 +48,9 @@ class ItemReader {
         }
         return value;
     }
+
+    // Whether the last item read held nothing but blanks.
+    bool lastWasBlank() const { return blank_; }
 
   private:
     static bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -69,6 +74,7 @@ class ItemReader {
 
     std::string_view bytes_;
     std::size_t pos_ = 0;
+    bool blank_ = true;
 };
 
 std::optional<int> within(std::optional<int> value, int low, int high) {
@@ -88,21 +94,36 @@ void appendLine(std::string& out, std::optional<int> value) {
 } // namespace
 
 Record parseRecord(std::string_view bytes) {
+    std::vector<int> rejected;
+    return parseRecord(bytes, rejected);
+}
+
+Record parseRecord(std::string_view bytes, std::vector<int>& rejected) {
+    rejected.clear();
     ItemReader reader(bytes);
+    int item = 0;
+    // Content that was there but is not a value the game writes counts as empty.
+    const auto take = [&](std::optional<int> value) {
+        ++item;
+        if (!value && !reader.lastWasBlank()) {
+            rejected.push_back(item);
+        }
+        return value;
+    };
     Record r;
     if (reader.atEnd()) {
         return r;
     }
     // Any whole number is a position; the history settles one outside 1..10 to slot 1.
-    r.historyPos = reader.nextNumber();
+    r.historyPos = take(reader.nextNumber());
     for (auto& slot : r.history) {
         if (reader.atEnd()) {
             return r;
         }
-        slot = within(reader.nextNumber(), 0, kMaxScore);
+        slot = take(within(reader.nextNumber(), 0, kMaxScore));
     }
     if (!reader.atEnd()) {
-        r.tileSet = within(reader.nextNumber(), 0, kMaxTileSet);
+        r.tileSet = take(within(reader.nextNumber(), 0, kMaxTileSet));
     }
     return r;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace record {
 
@@ -37,6 +38,9 @@ inline constexpr int kMaxTileSet = 2;
 // a comma or at the end of its line (CR LF, LF or CR); nothing after the twelfth item is
 // read.
 Record parseRecord(std::string_view bytes);
+// The same, and the numbers (1..12) of the values that held content the game never
+// writes and were read as empty.
+Record parseRecord(std::string_view bytes, std::vector<int>& rejected);
 
 // The twelve lines the game writes, CR LF after each, slot 1 first; the last line is
 // empty when there is no tile set. Values are whole numbers of 0 or more.

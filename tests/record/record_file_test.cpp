@@ -132,10 +132,40 @@ TEST_F(RecordFile, LoadOfAHugeFileReadsOnlyItsHead) {
     const auto r = record::loadRecordFile(path, error);
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
-    EXPECT_EQ(error, "");
+    // The NUL bytes are not a score: the player hears of the damage.
+    EXPECT_EQ(error, "record file \"" + path +
+                         "\": is damaged: value 2 is not one the game writes and counts as empty");
     EXPECT_EQ(record::describe(r), "7 | _ _ _ _ _ _ _ _ _ _ | _");
     // Loading the whole file would have raised the peak by a gigabyte (sizes in KiB).
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64L * 1024);
+}
+
+TEST_F(RecordFile, DamagedValuesAreReadAsEmptyAndReported) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string error; // the reason after the file's name; empty for none
+    };
+    const Case cases[] = {
+        {"what the game writes", "3\r\n120\r\n45\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n",
+         ""},
+        {"empty lines and a short file", "1\r\n\r\n  \r\n5\r\n", ""},
+        {"a word and a negative score", "1\r\nabc\r\n-5\r\n",
+         "values 2, 3 are not ones the game writes and count as empty"},
+        {"a score above 300 and a tile set of 7",
+         "1\r\n301\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n7\r\n",
+         "values 2, 12 are not ones the game writes and count as empty"},
+        {"a fraction", "2.5\r\n", "value 1 is not one the game writes and counts as empty"},
+    };
+    for (const auto& c : cases) {
+        writeBytes(path, c.bytes);
+        (void)record::loadRecordFile(path, error);
+        if (c.error.empty()) {
+            EXPECT_EQ(error, "") << c.name;
+        } else {
+            EXPECT_EQ(error, "record file \"" + path + "\": is damaged: " + c.error) << c.name;
+        }
+    }
 }
 
 // --- saving --------------------------------------------------------------------------
