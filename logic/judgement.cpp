@@ -17,7 +17,7 @@ constexpr int kMeldRoom = 32;
 
 struct Try {
     int found = 0;
-    int melds[kMeldRoom];
+    int melds[kMeldRoom]{};
 };
 
 // Takes the pair i out of the counts and looks for melds over values 1..9: at
