@@ -50,10 +50,15 @@ XDisplay::~XDisplay() {
 }
 
 std::uint32_t XDisplay::atom(const char* name) {
+    if (const auto known = atoms_.find(name); known != atoms_.end()) {
+        return known->second;
+    }
     auto reply = owned(xcb_intern_atom_reply(
         connection_, xcb_intern_atom(connection_, 0, std::uint16_t(std::strlen(name)), name),
         nullptr));
-    return reply ? reply->atom : std::uint32_t(XCB_ATOM_NONE);
+    const std::uint32_t atom = reply ? reply->atom : std::uint32_t(XCB_ATOM_NONE);
+    atoms_[name] = atom;
+    return atom;
 }
 
 std::string XDisplay::textProperty(std::uint32_t window, std::uint32_t property,
@@ -90,31 +95,35 @@ std::vector<TopLevel> XDisplay::topLevels() {
         return result;
     }
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
-    const std::uint32_t netName = atom("_NET_WM_NAME");
-    const std::uint32_t utf8 = atom("UTF8_STRING");
     for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-        TopLevel w;
-        w.id = children[i];
-        auto attributes = owned(xcb_get_window_attributes_reply(
-            connection_, xcb_get_window_attributes(connection_, w.id), nullptr));
-        auto geometry = owned(
-            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, w.id), nullptr));
-        if (!attributes || !geometry) {
-            continue; // destroyed meanwhile
+        if (auto w = describe(children[i])) {
+            result.push_back(*w);
         }
-        w.mapped = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-        w.x = geometry->x;
-        w.y = geometry->y;
-        w.width = geometry->width;
-        w.height = geometry->height;
-        w.title = textProperty(w.id, netName, utf8);
-        if (w.title.empty()) {
-            w.title = textProperty(w.id, XCB_ATOM_WM_NAME, XCB_ATOM_ANY);
-        }
-        w.pid = pidOf(w.id);
-        result.push_back(w);
     }
     return result;
+}
+
+std::optional<TopLevel> XDisplay::describe(std::uint32_t id) {
+    TopLevel w;
+    w.id = id;
+    auto attributes = owned(xcb_get_window_attributes_reply(
+        connection_, xcb_get_window_attributes(connection_, id), nullptr));
+    auto geometry =
+        owned(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, id), nullptr));
+    if (!attributes || !geometry) {
+        return std::nullopt; // destroyed meanwhile
+    }
+    w.mapped = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    w.x = geometry->x;
+    w.y = geometry->y;
+    w.width = geometry->width;
+    w.height = geometry->height;
+    w.title = textProperty(id, atom("_NET_WM_NAME"), atom("UTF8_STRING"));
+    if (w.title.empty()) {
+        w.title = textProperty(id, XCB_ATOM_WM_NAME, XCB_ATOM_ANY);
+    }
+    w.pid = pidOf(id);
+    return w;
 }
 
 std::optional<TopLevel> XDisplay::waitForWindow(const std::function<bool(const TopLevel&)>& match,
@@ -186,8 +195,7 @@ void XDisplay::requestClose(std::uint32_t id) {
     xcb_flush(connection_);
 }
 
-std::optional<XDisplay::Clock::time_point> XDisplay::waitForMapOf(int pid,
-                                                                  Clock::time_point deadline) {
+std::optional<XDisplay::Mapped> XDisplay::waitForMapOf(int pid, Clock::time_point deadline) {
     const int fd = xcb_get_file_descriptor(connection_);
     for (;;) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
@@ -201,7 +209,7 @@ std::optional<XDisplay::Clock::time_point> XDisplay::waitForMapOf(int pid,
             }
             std::free(event);
             if (mapped != 0 && pidOf(mapped) == pid) {
-                return seen;
+                return Mapped{mapped, seen};
             }
         }
         const auto left =

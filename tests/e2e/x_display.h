@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,10 +55,17 @@ class XDisplay {
     // What a window manager's close button sends: WM_DELETE_WINDOW.
     void requestClose(std::uint32_t id);
 
-    // The moment the server reported the mapping of a top-level window of process `pid`, as
-    // read from the event stream; nothing once `deadline` has passed. Map events are watched
-    // from the construction of this object on.
-    std::optional<Clock::time_point> waitForMapOf(int pid, Clock::time_point deadline);
+    // One window as it is now; nothing once it is destroyed.
+    std::optional<TopLevel> describe(std::uint32_t id);
+
+    // The mapping of a top-level window of process `pid`, with the moment it was read from the
+    // event stream; nothing once `deadline` has passed. Map events are watched from the
+    // construction of this object on.
+    struct Mapped {
+        std::uint32_t window = 0;
+        Clock::time_point at;
+    };
+    std::optional<Mapped> waitForMapOf(int pid, Clock::time_point deadline);
 
   private:
     std::uint32_t atom(const char* name);
@@ -65,6 +73,7 @@ class XDisplay {
     int pidOf(std::uint32_t window);
 
     xcb_connection_t* connection_ = nullptr;
+    std::map<std::string, std::uint32_t> atoms_;
     std::uint32_t root_ = 0;
     int screenWidth_ = 0;
     int screenHeight_ = 0;
