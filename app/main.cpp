@@ -8,7 +8,6 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -31,7 +30,8 @@ int main(int argc, char* argv[]) {
     form.Form_Load();
     window.show();
     window.activateWindow();
-    // Once the window is up, not before: the table makes the first judgement instant.
-    QTimer::singleShot(0, [] { logic::prepareJudgement(); });
+    // Once the board is on the screen, not before: the table makes the first judgement instant,
+    // and building it takes longer than starting the whole window.
+    QObject::connect(&window, &ui::MainWindow::firstPainted, [] { logic::prepareJudgement(); });
     return QApplication::exec();
 }

@@ -36,7 +36,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(assets::windowIcon());
     setFont(designFont(kPGothic, 9, true));
 
     board_ = new QWidget(this);
@@ -46,8 +45,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     back.setColor(QPalette::Window, toColor(kDarkGreen));
     board_->setPalette(back);
     setCentralWidget(board_);
+    board_->installEventFilter(this);
 
-    loadPictures();
+    // The back is on every tile from the start; the faces wait for the first deal.
+    pictureRatio_ = devicePixelRatioF();
+    paiura_ = assets::tilePicture(QStringLiteral("paiura"), pictureRatio_);
 
     // Created bottom to top: the tiles, then Label1, Label2, Label3, nokori and agari.
     for (int i = 0; i < kTileCount; ++i) {
@@ -93,17 +95,6 @@ QLabel* MainWindow::makeLabel(QPoint pos, QSize size, const QFont& font, Qt::Ali
     return label;
 }
 
-void MainWindow::loadPictures() {
-    const qreal ratio = devicePixelRatioF();
-    for (int set = 0; set < 3; ++set) {
-        for (int v = 1; v <= 9; ++v) {
-            faces_[set][v - 1] = assets::tilePicture(
-                QString::fromLatin1(kSetPrefixes[set]) + QString::number(v), ratio);
-        }
-    }
-    paiura_ = assets::tilePicture(QStringLiteral("paiura"), ratio);
-}
-
 void MainWindow::buildMenu() {
     mnuGame_ = menuBar()->addMenu(QStringLiteral("ゲーム(&G)"));
     mnuRet_ = mnuGame_->addAction(QStringLiteral("配牌に戻す(&R)"));
@@ -122,7 +113,14 @@ void MainWindow::buildMenu() {
 }
 
 const QPixmap& MainWindow::facePicture(int tileSet, int value) const {
-    return faces_.at(tileSet).at(value - 1);
+    std::array<QPixmap, 9>& set = faces_.at(tileSet);
+    if (set[0].isNull()) {
+        for (int v = 1; v <= 9; ++v) {
+            set[v - 1] = assets::tilePicture(
+                QString::fromLatin1(kSetPrefixes[tileSet]) + QString::number(v), pictureRatio_);
+        }
+    }
+    return set.at(value - 1);
 }
 
 void MainWindow::showFace(int slot, int value, int tileSet) {
@@ -238,6 +236,19 @@ void MainWindow::placeTiles() {
         te_[i]->move(30 * i - 9, 25);
     }
     te_[0]->move(441, 25);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == board_ && event->type() == QEvent::Paint) {
+        board_->removeEventFilter(this);
+        // Queued, so that it runs once this paint is on the screen. The icon goes to the window
+        // manager then too: reading it takes longer than the whole board.
+        QTimer::singleShot(0, this, [this] {
+            setWindowIcon(assets::windowIcon());
+            emit firstPainted();
+        });
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

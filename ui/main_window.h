@@ -65,7 +65,8 @@ class MainWindow : public QMainWindow {
     QAction* mnuVer() const { return mnuVer_; }
     QMenu* mnuGame() const { return mnuGame_; }
     QWidget* board() const { return board_; }
-    // The picture templates every tile on show is copied from.
+    // The picture templates every tile on show is copied from. The faces of a set are loaded
+    // the first time one of them is asked for.
     const QPixmap& facePicture(int tileSet, int value) const;
     const QPixmap& backPicture() const { return paiura_; }
     QString captionOf(Caption control) const;
@@ -81,14 +82,17 @@ class MainWindow : public QMainWindow {
     void versionChosen();
     // The window is closing, whatever closed it; raised once.
     void unloading();
+    // The board has been painted for the first time; raised once, after that paint. Work that
+    // can wait belongs here rather than between the start and the first picture.
+    void firstPainted();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QLabel* makeLabel(QPoint pos, QSize size, const QFont& font, Qt::Alignment align);
     QLabel* labelOf(Caption control) const;
-    void loadPictures();
     void buildMenu();
 
     QWidget* board_ = nullptr;
@@ -104,8 +108,10 @@ class MainWindow : public QMainWindow {
     QAction* mnuSco_ = nullptr;
     QAction* mnuEnd_ = nullptr;
     QAction* mnuVer_ = nullptr;
-    // mai, Pai, sai: the faces of the three tile sets; paiura: the back.
-    std::array<std::array<QPixmap, 9>, 3> faces_;
+    // mai, Pai, sai: the faces of the three tile sets; paiura: the back. All drawn for the pixel
+    // ratio the window had when it was made.
+    qreal pictureRatio_ = 1.0;
+    mutable std::array<std::array<QPixmap, 9>, 3> faces_;
     QPixmap paiura_;
     bool unloaded_ = false;
 };
