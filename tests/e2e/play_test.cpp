@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <thread>
 #include <vector>
 
 namespace e2e {
@@ -108,6 +109,12 @@ TEST_F(Play, FirstRunFromDealToExit) {
     Board board = game->waitForBoard(allBacks);
     ASSERT_TRUE(allBacks(board)) << describe(board);
     EXPECT_EQ(describe(game->boardArea()), describe(QRect(0, game->menuHeight(), 491, 165)));
+    // The light bulb reaches the window manager once the board is up, at 16, 32 and 64 pixels.
+    const std::vector<std::pair<int, int>> bulb = {{16, 16}, {32, 32}, {64, 64}};
+    for (int tries = 0; tries < 100 && game->x().iconSizes(window.id) != bulb; ++tries) {
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_EQ(game->x().iconSizes(window.id), bulb);
 
     // スタート deals thirteen sorted tiles and a drawn one; a first run starts with circles.
     ASSERT_TRUE(game->clickAgari());

@@ -126,6 +126,27 @@ std::optional<TopLevel> XDisplay::describe(std::uint32_t id) {
     return w;
 }
 
+std::vector<std::pair<int, int>> XDisplay::iconSizes(std::uint32_t id) {
+    std::vector<std::pair<int, int>> sizes;
+    auto reply = owned(xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 0, id, atom("_NET_WM_ICON"), XCB_ATOM_CARDINAL, 0, 1u << 20),
+        nullptr));
+    if (!reply || reply->format != 32) {
+        return sizes;
+    }
+    // Width, height, then width x height pixels, for each picture in turn.
+    const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    const std::size_t count = std::size_t(xcb_get_property_value_length(reply.get())) / 4;
+    for (std::size_t at = 0; at + 2 <= count;) {
+        const std::size_t width = data[at];
+        const std::size_t height = data[at + 1];
+        sizes.emplace_back(int(width), int(height));
+        at += 2 + width * height;
+    }
+    return sizes;
+}
+
 std::optional<TopLevel> XDisplay::waitForWindow(const std::function<bool(const TopLevel&)>& match,
                                                 std::chrono::milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;

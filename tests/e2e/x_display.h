@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct xcb_connection_t;
@@ -43,6 +44,9 @@ class XDisplay {
 
     // The children of the root window, bottom to top.
     std::vector<TopLevel> topLevels();
+    // The sizes (width, height) of the pictures in the window's _NET_WM_ICON.
+    std::vector<std::pair<int, int>> iconSizes(std::uint32_t id);
+
     // Polls until a top-level matches, at most `timeout`.
     std::optional<TopLevel> waitForWindow(const std::function<bool(const TopLevel&)>& match,
                                           std::chrono::milliseconds timeout);
