@@ -40,8 +40,8 @@ std::string describe(const Board& board) {
     return text + "| " + describe(board[0]);
 }
 
-GameSession::GameSession(const std::string& display, const TileAtlas& atlas)
-    : atlas_(atlas), x_(display), input_(display) {
+GameSession::GameSession(const std::string& display, const TileAtlas& atlas, int scale)
+    : atlas_(atlas), scale_(scale), x_(display), input_(display) {
     std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-e2e-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot make a temporary directory");
@@ -54,8 +54,9 @@ GameSession::GameSession(const std::string& display, const TileAtlas& atlas)
     options.argv = {QUORVANE_BINARY};
     options.workingDirectory = workDir_;
     options.outputFile = root_ + "/game.log";
+    // The pixel ratio is the test's alone: nothing of the caller's scaling reaches the game.
     options.environment = {"DISPLAY=" + display,       "QT_QPA_PLATFORM=xcb",
-                           "XDG_RUNTIME_DIR=" + root_, "QT_SCALE_FACTOR",
+                           "XDG_RUNTIME_DIR=" + root_, "QT_SCALE_FACTOR=" + std::to_string(scale),
                            "QT_SCREEN_SCALE_FACTORS",  "QT_AUTO_SCREEN_SCALE_FACTOR",
                            "QT_ENABLE_HIGHDPI_SCALING"};
     game_ = std::make_unique<xsession::ChildProcess>(options);
@@ -95,22 +96,23 @@ QRect GameSession::boardArea() {
 
 Board GameSession::readBoard() {
     const int top = window_.y + menuHeight();
-    const xsession::Screenshot shot = x_.grab(window_.x, top, kClientWidth, kClientHeight);
+    const xsession::Screenshot shot =
+        x_.grab(window_.x, top, kClientWidth * scale_, kClientHeight * scale_);
     Board board;
     for (int slot = 0; slot < 14; ++slot) {
-        const QPoint at = tileOrigin(slot);
+        const QPoint at = tileOrigin(slot) * scale_;
         board[slot] = atlas_.read(shot, at.x(), at.y());
     }
     return board;
 }
 
 bool GameSession::clickBoard(int x, int y) {
-    return input_.click(window_.x + x, window_.y + menuHeight() + y);
+    return input_.click(window_.x + x * scale_, window_.y + menuHeight() + y * scale_);
 }
 
 bool GameSession::clickTile(int slot) {
     const QPoint at = tileOrigin(slot);
-    return clickBoard(at.x() + TileAtlas::kWidth / 2, at.y() + TileAtlas::kHeight / 2);
+    return clickBoard(at.x() + 15, at.y() + 19);
 }
 
 bool GameSession::clickAgari() {

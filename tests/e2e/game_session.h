@@ -26,16 +26,19 @@ class GameSession {
     static constexpr int kClientWidth = 491;
     static constexpr int kClientHeight = 165;
 
-    // Starts the game; throws std::runtime_error when it cannot.
-    GameSession(const std::string& display, const TileAtlas& atlas);
+    // Starts the game at a device pixel ratio of `scale` (QT_SCALE_FACTOR), reading its tiles
+    // with an atlas of the same scale; throws std::runtime_error when it cannot.
+    GameSession(const std::string& display, const TileAtlas& atlas, int scale = 1);
     ~GameSession();
 
     // Waits for the main window to map; false if it did not within the bound.
     bool waitForWindow(std::chrono::milliseconds timeout = 10s);
     const xsession::TopLevel& window() const { return window_; }
-    // Height of the menu bar: what the window holds above the board.
-    int menuHeight() const { return window_.height - kClientHeight; }
-    // The dark green of the board as found on the screen, in window coordinates.
+    int scale() const { return scale_; }
+    // Height of the menu bar in screen pixels: what the window holds above the board.
+    int menuHeight() const { return window_.height - kClientHeight * scale_; }
+    // The dark green of the board as found on the screen, in screen pixels from the window's
+    // top left corner.
     QRect boardArea();
 
     // The fourteen tiles as the screen shows them.
@@ -59,7 +62,8 @@ class GameSession {
         }
     }
 
-    // Real input at a point of the board (client area), and keys to the main window.
+    // Real input at a point of the board (client area, in logical pixels), and keys to the main
+    // window.
     bool clickBoard(int x, int y);
     bool clickTile(int slot);
     bool clickAgari();
@@ -82,6 +86,7 @@ class GameSession {
     static void pause();
 
     const TileAtlas& atlas_;
+    int scale_;
     std::string root_;
     std::string workDir_;
     xsession::XDisplay x_;

@@ -17,9 +17,10 @@ namespace {
 const std::string kGameOverTitle = "\u3000ゲームオーバー(0点)";
 const std::string kScoreTableTitle = "成績表";
 
-const TileAtlas& atlas() {
-    static const TileAtlas committed(QStringLiteral(QUORVANE_ASSETS_DIR));
-    return committed;
+const TileAtlas& atlas(int scale = 1) {
+    static const TileAtlas small(QStringLiteral(QUORVANE_ASSETS_DIR), 1);
+    static const TileAtlas doubled(QStringLiteral(QUORVANE_ASSETS_DIR), 2);
+    return scale == 2 ? doubled : small;
 }
 
 bool allBacks(const Board& board) {
@@ -74,10 +75,13 @@ std::string recordLines(int historyPos, const std::string& tileSet) {
 
 class Play : public testing::Test {
   protected:
+    // The device pixel ratio the game runs at.
+    virtual int scale() const { return 1; }
+
     void SetUp() override {
         ASSERT_FALSE(testDisplay().empty()) << testDisplayError();
-        ASSERT_TRUE(atlas().complete()) << "tile bitmaps missing in " << QUORVANE_ASSETS_DIR;
-        game = std::make_unique<GameSession>(testDisplay(), atlas());
+        ASSERT_TRUE(atlas(scale()).complete()) << "tile bitmaps missing in " << QUORVANE_ASSETS_DIR;
+        game = std::make_unique<GameSession>(testDisplay(), atlas(scale()), scale());
         ASSERT_TRUE(game->waitForWindow()) << "no window titled Quorvane mapped\n" << game->log();
     }
 
@@ -179,6 +183,34 @@ TEST_F(Play, ExitFromTheIdleBoardOfAFirstRun) {
     EXPECT_EQ(game->exitCode(), 0) << game->log();
     // No deal was made: the tile set stays empty.
     EXPECT_EQ(game->record(), recordLines(1, ""));
+}
+
+class PlayAtRatioTwo : public Play {
+  protected:
+    int scale() const override { return 2; }
+};
+
+TEST_F(PlayAtRatioTwo, TheLayoutDoublesAndTheTilesAreTheArtDrawnForIt) {
+    // Twice as many pixels each way, the layout otherwise unchanged.
+    const xsession::TopLevel& window = game->window();
+    EXPECT_EQ(window.width, 2 * GameSession::kClientWidth);
+    EXPECT_GT(game->menuHeight(), 0);
+    // Centred to the nearest logical pixel, which is two screen pixels.
+    EXPECT_LE(std::abs(2 * window.x - (game->x().screenWidth() - window.width)), 2) << window.x;
+    EXPECT_LE(std::abs(2 * window.y - (game->x().screenHeight() - window.height)), 2) << window.y;
+
+    // The readings match the 60 x 76 art pixel for pixel: neither blurred nor blown up.
+    Board board = game->waitForBoard(allBacks);
+    ASSERT_TRUE(allBacks(board)) << describe(board);
+    EXPECT_EQ(describe(game->boardArea()), describe(QRect(0, game->menuHeight(), 982, 330)));
+    ASSERT_TRUE(game->clickAgari());
+    board = game->waitForBoard([](const Board& b) { return allFacesOf(b, 1); });
+    EXPECT_TRUE(allFacesOf(board, 1)) << describe(board);
+    EXPECT_TRUE(heldSorted(board)) << describe(board);
+
+    ASSERT_TRUE(game->key("ctrl+x"));
+    ASSERT_TRUE(game->waitForExit(10s)) << "still running after Ctrl+X\n" << game->log();
+    EXPECT_EQ(game->record(), recordLines(2, "1"));
 }
 
 } // namespace

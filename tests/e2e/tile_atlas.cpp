@@ -1,4 +1,4 @@
-// Exact matching: the screen is 24-bit and the game draws the bitmaps unscaled at ratio 1.
+// Exact matching: the screen is 24-bit and the game copies the art of its ratio unscaled.
 #include "tile_atlas.h"
 
 namespace e2e {
@@ -20,9 +20,10 @@ std::string describe(const TileFace& face) {
     return "?";
 }
 
-TileAtlas::TileAtlas(const QString& assetsDir) {
+TileAtlas::TileAtlas(const QString& assetsDir, int scale) : scale_(scale) {
+    const QString suffix = scale == 2 ? QStringLiteral("@2x.bmp") : QStringLiteral(".bmp");
     auto load = [&](const QString& name, TileFace face) {
-        QImage image(assetsDir + QStringLiteral("/") + name + QStringLiteral(".bmp"));
+        QImage image(assetsDir + QStringLiteral("/") + name + suffix);
         entries_.push_back({face, image.convertToFormat(QImage::Format_RGB32)});
     };
     for (int set = 0; set < 3; ++set) {
@@ -36,7 +37,7 @@ TileAtlas::TileAtlas(const QString& assetsDir) {
 
 bool TileAtlas::complete() const {
     for (const Entry& e : entries_) {
-        if (e.image.size() != QSize(kWidth, kHeight)) {
+        if (e.image.size() != QSize(width(), height())) {
             return false;
         }
     }
@@ -44,14 +45,14 @@ bool TileAtlas::complete() const {
 }
 
 TileFace TileAtlas::read(const xsession::Screenshot& shot, int x, int y) const {
-    if (x < 0 || y < 0 || x + kWidth > shot.width || y + kHeight > shot.height) {
+    if (x < 0 || y < 0 || x + width() > shot.width || y + height() > shot.height) {
         return {};
     }
     for (const Entry& e : entries_) {
         bool same = true;
-        for (int row = 0; row < kHeight && same; ++row) {
+        for (int row = 0; row < height() && same; ++row) {
             const auto* line = reinterpret_cast<const QRgb*>(e.image.constScanLine(row));
-            for (int col = 0; col < kWidth && same; ++col) {
+            for (int col = 0; col < width() && same; ++col) {
                 same = (line[col] & 0xFFFFFFu) == shot.at(x + col, y + row);
             }
         }

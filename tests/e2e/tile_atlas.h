@@ -25,18 +25,19 @@ std::string describe(const TileFace& face);
 
 class TileAtlas {
   public:
-    static constexpr int kWidth = 30;
-    static constexpr int kHeight = 38;
-
-    // Loads the 28 bitmaps mai1..9, pai1..9, sai1..9 and paiura from `assetsDir`.
-    explicit TileAtlas(const QString& assetsDir);
-    // Every bitmap was found and is 30 x 38.
+    // Loads the 28 bitmaps mai1..9, pai1..9, sai1..9 and paiura from `assetsDir`: at scale 1 the
+    // 30 x 38 ones, at scale 2 the 60 x 76 "@2x" art drawn for a pixel ratio of 2.
+    explicit TileAtlas(const QString& assetsDir, int scale = 1);
+    // Every bitmap was found and has the size of its scale.
     bool complete() const;
+    int width() const { return 30 * scale_; }
+    int height() const { return 38 * scale_; }
 
     // The picture whose pixels the region at (x, y) of `shot` matches exactly.
     TileFace read(const xsession::Screenshot& shot, int x, int y) const;
 
   private:
+    int scale_;
     struct Entry {
         TileFace face;
         QImage image;
