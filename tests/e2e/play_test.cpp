@@ -156,6 +156,9 @@ TEST_F(Play, FirstRunFromDealToExit) {
         ASSERT_TRUE(game->clickAgari());
         const auto dialog = game->waitForDialog(kGameOverTitle);
         ASSERT_TRUE(dialog) << "no game over dialog\n" << game->log();
+        // 2360 and 1750 twips right of and below the main window's corner.
+        EXPECT_NEAR(dialog->x - window.x, 2360 / 15.0, 1.0);
+        EXPECT_NEAR(dialog->y - window.y, 1750 / 15.0, 1.0);
         ASSERT_TRUE(game->keyTo(dialog->id, "Return")); // OK has the focus
         EXPECT_TRUE(game->x().waitUntilGone(dialog->id, 5s));
         board = game->waitForBoard(allBacks);
@@ -166,6 +169,9 @@ TEST_F(Play, FirstRunFromDealToExit) {
     ASSERT_TRUE(game->key("F6"));
     const auto table = game->waitForDialog(kScoreTableTitle);
     ASSERT_TRUE(table) << "no score table\n" << game->log();
+    // Centred over the main window.
+    EXPECT_NEAR(table->x + table->width / 2.0, window.x + window.width / 2.0, 1.0);
+    EXPECT_NEAR(table->y + table->height / 2.0, window.y + window.height / 2.0, 1.0);
     game->x().requestClose(table->id);
     EXPECT_TRUE(game->x().waitUntilGone(table->id, 5s));
 
