@@ -55,10 +55,11 @@ GameSession::GameSession(const std::string& display, const TileAtlas& atlas, int
     options.workingDirectory = workDir_;
     options.outputFile = root_ + "/game.log";
     // The pixel ratio is the test's alone: nothing of the caller's scaling reaches the game.
-    options.environment = {"DISPLAY=" + display,       "QT_QPA_PLATFORM=xcb",
-                           "XDG_RUNTIME_DIR=" + root_, "QT_SCALE_FACTOR=" + std::to_string(scale),
-                           "QT_SCREEN_SCALE_FACTORS",  "QT_AUTO_SCREEN_SCALE_FACTOR",
-                           "QT_ENABLE_HIGHDPI_SCALING"};
+    options.environment = {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR=" + root_,
+                           "QT_SCALE_FACTOR=" + std::to_string(scale), "QT_SCREEN_SCALE_FACTORS",
+                           "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING",
+                           // For a sanitizer build of the game: known leaks of the platform.
+                           "LSAN_OPTIONS=suppressions=" QUORVANE_LSAN_SUPPRESSIONS};
     game_ = std::make_unique<xsession::ChildProcess>(options);
 }
 
