@@ -1,8 +1,11 @@
-// The committed pictures are what the generator draws: running it again gives the same bytes.
+// The committed pictures are what the generator draws: running it again gives the same pictures.
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -10,6 +13,35 @@ namespace {
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The antialiased PNGs go through Qt's blending, which picks its code for the processor it runs
+// on, so the same drawing can come out one or two steps apart in a few edge pixels from one machine
+// to another. They are compared as pictures; every other file must match byte for byte.
+struct PixelGap {
+    int largest = 0;   // widest channel difference anywhere
+    int differing = 0; // pixels with any difference
+};
+
+PixelGap pixelGap(const QString& drawnPath, const QString& committedPath) {
+    const QImage a = QImage(drawnPath).convertToFormat(QImage::Format_ARGB32);
+    const QImage b = QImage(committedPath).convertToFormat(QImage::Format_ARGB32);
+    if (a.isNull() || a.size() != b.size()) {
+        return {256, 0};
+    }
+    PixelGap gap;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            const int d =
+                std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            gap.largest = std::max(gap.largest, d);
+            gap.differing += d > 0 ? 1 : 0;
+        }
+    }
+    return gap;
 }
 
 // Everything in assets/ but the build file and the sources is the generator's output.
@@ -33,9 +65,18 @@ TEST(ArtGenerator, RedrawsExactlyTheCommittedPictures) {
     const QStringList committed = committedPictures();
     EXPECT_EQ(drawn.size(), 65) << "56 tiles, 3 icon files and 6 PNGs";
     ASSERT_EQ(drawn, committed);
+    const QDir assets(QStringLiteral(QUORVANE_ASSETS_DIR));
     for (const QString& name : drawn) {
-        EXPECT_EQ(fileBytes(out.filePath(name)),
-                  fileBytes(QDir(QStringLiteral(QUORVANE_ASSETS_DIR)).filePath(name)))
+        if (name.endsWith(QStringLiteral(".png"))) {
+            const PixelGap gap = pixelGap(out.filePath(name), assets.filePath(name));
+            const QSize size = QImage(out.filePath(name)).size();
+            EXPECT_LE(gap.largest, 2)
+                << name.toStdString() << " differs: run quorvane_artgen assets/ and commit";
+            EXPECT_LE(gap.differing * 50, size.width() * size.height())
+                << name.toStdString() << ": more than 2% of the pixels differ";
+            continue;
+        }
+        EXPECT_EQ(fileBytes(out.filePath(name)), fileBytes(assets.filePath(name)))
             << name.toStdString() << " differs: run quorvane_artgen assets/ and commit";
     }
 }
