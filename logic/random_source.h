@@ -17,9 +17,15 @@ class RandomSource {
 class SeededRandom final : public RandomSource {
   public:
     explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
-    double next() override { return std::generate_canonical<double, 53>(engine_); }
+    double next() override {
+        // Some standard libraries' generate_canonical can round up to 1.0, which would draw
+        // past the end of the wall; keep the value below 1.
+        const double r = std::generate_canonical<double, 53>(engine_);
+        return r < 1.0 ? r : kBelowOne;
+    }
 
   private:
+    static constexpr double kBelowOne = 1.0 - 0x1p-53;
     std::mt19937_64 engine_;
 };
 

@@ -19,7 +19,8 @@ class ItemReader {
     std::optional<int> nextNumber() {
         skipBlanks();
         blank_ = true;
-        int digits = 0;
+        int digits = 0;      // every digit of the item
+        int significant = 0; // its digits after any leading zeros
         int value = 0;
         bool number = true;
         bool trailing = false; // blanks seen after the digits
@@ -31,7 +32,13 @@ class ItemReader {
             ++pos_;
             blank_ = false;
             if (c >= '0' && c <= '9' && !trailing) {
-                if (++digits > kMaxItemDigits) {
+                ++digits;
+                // Leading zeros add nothing: "0000000005" is 5, only the value's own
+                // digits count against the cap.
+                if (value == 0 && c == '0') {
+                    continue;
+                }
+                if (++significant > kMaxItemDigits) {
                     number = false;
                 } else {
                     value = value * 10 + (c - '0');

@@ -26,8 +26,8 @@ struct Record {
 // from being loaded or scanned.
 inline constexpr std::size_t kMaxRecordBytes = std::size_t{64} * 1024;
 
-// More digits than this make an item that is not a number (no score needs more than
-// three; the cap keeps the value within int).
+// More digits than this, leading zeros aside, make an item that is not a number (no score
+// needs more than three; the cap keeps the value within int).
 inline constexpr int kMaxItemDigits = 9;
 
 inline constexpr int kMaxScore = 300;
