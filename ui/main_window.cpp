@@ -13,8 +13,8 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QScreen>
-#include <cmath>
 
 namespace ui {
 
@@ -96,6 +96,13 @@ QLabel* MainWindow::makeLabel(QPoint pos, QSize size, const QFont& font, Qt::Ali
 }
 
 void MainWindow::buildMenu() {
+    // The menu bar is the platform's, not one of the window's controls: it takes the platform's
+    // menu font, as its drop-down does, rather than the window font. Resolved in full, or the
+    // bold of the window font would still come through.
+    QFont menuFont = QApplication::font(menuBar());
+    menuFont.setResolveMask(QFont::AllPropertiesResolved);
+    menuBar()->setFont(menuFont);
+
     mnuGame_ = menuBar()->addMenu(QStringLiteral("ゲーム(&G)"));
     mnuRet_ = mnuGame_->addAction(QStringLiteral("配牌に戻す(&R)"));
     mnuRet_->setShortcut(Qt::Key_F5);
@@ -216,19 +223,33 @@ void MainWindow::setOuterPosition(QPoint topLeft) {
 }
 
 void MainWindow::centreOnScreen() {
+    adjustSize();
+    const QSize outer = placeCentred();
+    if (outer.isValid()) {
+        startupCentring_.centred(frameGeometry().topLeft(), outer);
+    }
+}
+
+QSize MainWindow::placeCentred() {
     const QScreen* screen =
         this->screen() != nullptr ? this->screen() : QApplication::primaryScreen();
     if (screen == nullptr) {
-        return;
+        return {};
     }
-    adjustSize();
-    // The whole screen, not the part left free by panels.
-    const QRect whole = screen->geometry();
+    // The whole screen, not the part left free by panels. Before the first showing the outer
+    // size is the menu bar and client area alone; the frame is added once the window is shown.
     const QSize outer = frameGeometry().size();
-    // In twips a half twip stays; the conversion to pixels rounds.
-    const double left = (whole.width() * 15.0 - outer.width() * 15.0) / 2.0;
-    const double top = (whole.height() * 15.0 - outer.height() * 15.0) / 2.0;
-    move(whole.left() + int(std::lround(left / 15.0)), whole.top() + int(std::lround(top / 15.0)));
+    move(screenCentredTopLeft(screen->geometry(), outer));
+    return outer;
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // Once shown, the window is reparented into the window manager's frame; Qt reports the
+    // geometry that follows as a move, and the frame's extents are known from that move on.
+    if (startupCentring_.needsRecentring(frameGeometry(), geometry())) {
+        placeCentred();
+    }
 }
 
 void MainWindow::placeTiles() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "colour_word.h"
+#include "screen_centring.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -47,7 +48,8 @@ class MainWindow : public QMainWindow {
     // Left and top edge of the outer frame, and its size, in logical pixels.
     QPoint outerPosition() const;
     void setOuterPosition(QPoint topLeft);
-    // The two layout steps of the startup.
+    // The two layout steps of the startup. The centring is done again, once, when the window
+    // manager's frame turns out to make the window larger than it was centred for.
     void centreOnScreen();
     void placeTiles();
 
@@ -88,12 +90,15 @@ class MainWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QLabel* makeLabel(QPoint pos, QSize size, const QFont& font, Qt::Alignment align);
     QLabel* labelOf(Caption control) const;
     void buildMenu();
+    // Centres the outer frame as it is now known; the outer size it used.
+    QSize placeCentred();
 
     QWidget* board_ = nullptr;
     std::array<TilePicture*, kTileCount> te_{};
@@ -114,6 +119,7 @@ class MainWindow : public QMainWindow {
     mutable std::array<std::array<QPixmap, 9>, 3> faces_;
     QPixmap paiura_;
     bool unloaded_ = false;
+    StartupCentring startupCentring_;
 };
 
 } // namespace ui

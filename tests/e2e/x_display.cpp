@@ -1,6 +1,7 @@
 // The X protocol through xcb: window tree, properties, GetImage and client messages.
 #include "x_display.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -72,15 +73,21 @@ std::string XDisplay::textProperty(std::uint32_t window, std::uint32_t property,
                        std::size_t(xcb_get_property_value_length(reply.get())));
 }
 
-int XDisplay::pidOf(std::uint32_t window) {
+std::vector<std::uint32_t> XDisplay::cardinals(std::uint32_t window, std::uint32_t property,
+                                               std::uint32_t type) {
     auto reply = owned(xcb_get_property_reply(
-        connection_,
-        xcb_get_property(connection_, 0, window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1),
-        nullptr));
-    if (!reply || xcb_get_property_value_length(reply.get()) != 4) {
-        return 0;
+        connection_, xcb_get_property(connection_, 0, window, property, type, 0, 1024), nullptr));
+    if (!reply || reply->type != type || reply->format != 32) {
+        return {};
     }
-    return int(*static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get())));
+    const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return std::vector<std::uint32_t>(data, data + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+int XDisplay::pidOf(std::uint32_t window) {
+    const std::vector<std::uint32_t> pid =
+        cardinals(window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL);
+    return pid.size() == 1 ? int(pid[0]) : 0;
 }
 
 std::vector<TopLevel> XDisplay::topLevels() {
@@ -100,6 +107,15 @@ std::vector<TopLevel> XDisplay::topLevels() {
             result.push_back(*w);
         }
     }
+    for (const std::uint32_t client : cardinals(root_, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW)) {
+        const bool listed = std::any_of(result.begin(), result.end(),
+                                        [client](const TopLevel& w) { return w.id == client; });
+        if (!listed) {
+            if (auto w = describe(client)) {
+                result.push_back(*w);
+            }
+        }
+    }
     return result;
 }
 
@@ -113,9 +129,16 @@ std::optional<TopLevel> XDisplay::describe(std::uint32_t id) {
     if (!attributes || !geometry) {
         return std::nullopt; // destroyed meanwhile
     }
+    // Where the window stands on the screen, whichever window holds it.
+    auto onRoot = owned(xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, id, root_, 0, 0), nullptr));
+    if (!onRoot) {
+        return std::nullopt;
+    }
     w.mapped = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-    w.x = geometry->x;
-    w.y = geometry->y;
+    w.border = geometry->border_width;
+    w.x = onRoot->dst_x - w.border;
+    w.y = onRoot->dst_y - w.border;
     w.width = geometry->width;
     w.height = geometry->height;
     w.title = textProperty(id, atom("_NET_WM_NAME"), atom("UTF8_STRING"));
@@ -124,6 +147,33 @@ std::optional<TopLevel> XDisplay::describe(std::uint32_t id) {
     }
     w.pid = pidOf(id);
     return w;
+}
+
+bool XDisplay::windowManagerRunning() {
+    return !cardinals(root_, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW).empty();
+}
+
+std::uint32_t XDisplay::frameOf(std::uint32_t id) {
+    for (;;) {
+        auto tree =
+            owned(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, id), nullptr));
+        if (!tree) {
+            return 0;
+        }
+        if (tree->parent == root_ || tree->parent == XCB_WINDOW_NONE) {
+            return id;
+        }
+        id = tree->parent;
+    }
+}
+
+std::optional<FrameExtents> XDisplay::frameExtents(std::uint32_t id) {
+    const std::vector<std::uint32_t> e =
+        cardinals(id, atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    if (e.size() != 4) {
+        return std::nullopt;
+    }
+    return FrameExtents{int(e[0]), int(e[1]), int(e[2]), int(e[3])};
 }
 
 std::vector<std::pair<int, int>> XDisplay::iconSizes(std::uint32_t id) {
@@ -212,6 +262,22 @@ void XDisplay::requestClose(std::uint32_t id) {
     message.data.data32[0] = atom("WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(connection_, 0, id, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection_);
+}
+
+void XDisplay::requestMove(std::uint32_t id, int x, int y) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = atom("_NET_MOVERESIZE_WINDOW");
+    // North-west gravity (the frame's corner), x and y given, sent by a pager.
+    message.data.data32[0] = XCB_GRAVITY_NORTH_WEST | (1u << 8) | (1u << 9) | (2u << 12);
+    message.data.data32[1] = std::uint32_t(x);
+    message.data.data32[2] = std::uint32_t(y);
+    xcb_send_event(connection_, 0, root_,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection_);
 }

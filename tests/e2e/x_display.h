@@ -1,4 +1,5 @@
-// A client connection to an X server: its top-level windows, screenshots and close requests.
+// A client connection to an X server: its top-level windows, screenshots and close requests, and
+// what a window manager, where one runs, tells about the frames it puts around them.
 #pragma once
 
 #include <chrono>
@@ -19,7 +20,13 @@ struct TopLevel {
     std::string title; // _NET_WM_NAME, else WM_NAME
     int pid = 0;       // _NET_WM_PID, 0 when unset
     bool mapped = false;
-    int x = 0, y = 0, width = 0, height = 0; // on the screen
+    int x = 0, y = 0, width = 0, height = 0; // on the screen, inside the X border
+    int border = 0;                          // the X border's width around that
+};
+
+// _NET_FRAME_EXTENTS: how far a window manager's frame reaches beyond the window on each side.
+struct FrameExtents {
+    int left = 0, right = 0, top = 0, bottom = 0;
 };
 
 // Pixels 0xRRGGBB, rows top to bottom.
@@ -42,7 +49,8 @@ class XDisplay {
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
 
-    // The children of the root window, bottom to top.
+    // The children of the root window, bottom to top, then the windows that a window manager
+    // keeps in frames of its own (_NET_CLIENT_LIST), where one runs.
     std::vector<TopLevel> topLevels();
     // The sizes (width, height) of the pictures in the window's _NET_WM_ICON.
     std::vector<std::pair<int, int>> iconSizes(std::uint32_t id);
@@ -58,9 +66,20 @@ class XDisplay {
 
     // What a window manager's close button sends: WM_DELETE_WINDOW.
     void requestClose(std::uint32_t id);
+    // Asks the window manager to move the window's outer frame to (x, y), as a pager does on the
+    // user's behalf (_NET_MOVERESIZE_WINDOW).
+    void requestMove(std::uint32_t id, int x, int y);
 
     // One window as it is now; nothing once it is destroyed.
     std::optional<TopLevel> describe(std::uint32_t id);
+
+    // Whether an EWMH window manager has announced itself (_NET_SUPPORTING_WM_CHECK).
+    bool windowManagerRunning();
+    // The child of the root that holds the window: the window manager's frame around it, or the
+    // window itself when it has none; 0 once it is destroyed.
+    std::uint32_t frameOf(std::uint32_t id);
+    // The extents the window manager set on the window; nothing while it has set none.
+    std::optional<FrameExtents> frameExtents(std::uint32_t id);
 
     // The mapping of a top-level window of process `pid`, with the moment it was read from the
     // event stream; nothing once `deadline` has passed. Map events are watched from the
@@ -75,6 +94,8 @@ class XDisplay {
     std::uint32_t atom(const char* name);
     std::string textProperty(std::uint32_t window, std::uint32_t property, std::uint32_t type);
     int pidOf(std::uint32_t window);
+    std::vector<std::uint32_t> cardinals(std::uint32_t window, std::uint32_t property,
+                                         std::uint32_t type);
 
     xcb_connection_t* connection_ = nullptr;
     std::map<std::string, std::uint32_t> atoms_;

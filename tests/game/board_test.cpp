@@ -5,6 +5,7 @@
 #include "ui/tile_picture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -104,6 +105,19 @@ TEST(Board, FontsAreJapaneseFaces) {
     EXPECT_EQ(g.window.label1()->font().pointSizeF(), 18);
     EXPECT_EQ(g.window.agari()->font().pointSizeF(), 12);
     EXPECT_TRUE(g.window.agari()->font().bold());
+}
+
+TEST(Board, TheMenuBarHasThePlatformsMenuFontLikeItsDropDown) {
+    GameFixture g;
+    // The bold window font stays with the window's own controls; the menu bar, drawn by the
+    // platform, shows its items in the same font as the drop-down under it.
+    const QFont bar = g.window.menuBar()->font();
+    const QFont dropDown = g.window.mnuGame()->font();
+    EXPECT_EQ(bar.toString(), dropDown.toString());
+    EXPECT_EQ(bar.toString(), QApplication::font(g.window.menuBar()).toString());
+    EXPECT_FALSE(bar.bold());
+    EXPECT_TRUE(g.window.font().bold());
+    EXPECT_EQ(g.window.nokori()->font().toString(), g.window.font().toString());
 }
 
 TEST(Board, AnyButtonStartsAGameOnThePress) {

@@ -1,0 +1,247 @@
+// The built game under a real window manager: openbox frames the window with a title bar and a
+// border only after it is shown, and the whole outer frame must still stand centred on the screen.
+#include "game_session.h"
+#include "logic/hand.h"
+#include "logic/judgement.h"
+#include "xvfb_server.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <thread>
+
+namespace e2e {
+namespace {
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+
+const std::string kGameOverTitle = "\u3000ゲームオーバー(0点)";
+
+const TileAtlas& atlas(int scale) {
+    static const TileAtlas small(QStringLiteral(QUORVANE_ASSETS_DIR), 1);
+    static const TileAtlas doubled(QStringLiteral(QUORVANE_ASSETS_DIR), 2);
+    return scale == 2 ? doubled : small;
+}
+
+// The outer edge of a window on the screen, its X border included.
+QRect outerRect(const xsession::TopLevel& w) {
+    return QRect(w.x, w.y, w.width + 2 * w.border, w.height + 2 * w.border);
+}
+
+std::string describe(const QRect& r) {
+    return std::to_string(r.width()) + " x " + std::to_string(r.height()) + " at (" +
+           std::to_string(r.x()) + ", " + std::to_string(r.y()) + ")";
+}
+
+// Centred to within a logical pixel each way, `scale` screen pixels: (screen - outer) / 2 leaves
+// a half pixel on an odd difference, which either side may take, and at a pixel ratio of 2 the
+// frame's edges of odd screen pixels are rounded to logical ones.
+bool centred(const QRect& outer, int scale) {
+    return std::abs(2 * outer.x() - (kScreenWidth - outer.width())) <= scale &&
+           std::abs(2 * outer.y() - (kScreenHeight - outer.height())) <= scale;
+}
+
+bool allBacks(const Board& board) {
+    return std::all_of(board.begin(), board.end(),
+                       [](const TileFace& f) { return f.kind == TileFace::Back; });
+}
+
+bool allFaces(const Board& board) {
+    return std::all_of(board.begin(), board.end(),
+                       [](const TileFace& f) { return f.kind == TileFace::Face; });
+}
+
+bool complete(const Board& board) {
+    logic::Hand hand;
+    for (int slot = 0; slot < 14; ++slot) {
+        hand.hand[slot] = board[slot].value;
+        ++hand.tileCount[board[slot].value];
+    }
+    logic::Judgement result;
+    logic::判定(hand, result);
+    return result.agariFlag == 1;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The parameter is the device pixel ratio the game runs at.
+class UnderWindowManager : public testing::TestWithParam<int> {
+  protected:
+    int scale() const { return GetParam(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(atlas(scale()).complete()) << "tile bitmaps missing in " << QUORVANE_ASSETS_DIR;
+        server_ = std::make_unique<xsession::XvfbServer>(kScreenWidth, kScreenHeight);
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "quorvane-wm-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        home_ = pattern;
+        // Openbox's own defaults: nothing of the caller's configuration, no session manager.
+        xsession::ChildOptions options;
+        options.argv = {"openbox", "--sm-disable"};
+        options.environment = {"DISPLAY=" + server_->display(), "HOME=" + home_,
+                               "XDG_CONFIG_HOME=" + home_ + "/config",
+                               "XDG_CACHE_HOME=" + home_ + "/cache"};
+        options.outputFile = home_ + "/openbox.log";
+        windowManager_ = std::make_unique<xsession::ChildProcess>(options);
+
+        xsession::XDisplay x(server_->display());
+        for (int tries = 0; tries < 500 && !x.windowManagerRunning() &&
+                            !windowManager_->waitForExit(std::chrono::milliseconds(0));
+             ++tries) {
+            std::this_thread::sleep_for(10ms);
+        }
+        ASSERT_TRUE(x.windowManagerRunning()) << "openbox did not come up\n"
+                                              << readFile(home_ + "/openbox.log");
+    }
+
+    void TearDown() override {
+        if (windowManager_) {
+            windowManager_->stop();
+        }
+        server_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(home_, ignored);
+    }
+
+    // The frame that the window manager put around `window`, once the window is inside one.
+    std::optional<xsession::TopLevel> frameAround(GameSession& game,
+                                                  const xsession::TopLevel& window) {
+        const std::uint32_t frame = game.x().frameOf(window.id);
+        if (frame == 0 || frame == window.id) {
+            return std::nullopt;
+        }
+        return game.x().describe(frame);
+    }
+
+    // Polls until the frame around the game's window is `wanted`, at most `timeout`.
+    bool waitForFrame(GameSession& game, const QRect& wanted, std::chrono::milliseconds timeout) {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        for (;;) {
+            const auto frame = frameAround(game, game.window());
+            if (frame && outerRect(*frame) == wanted) {
+                return true;
+            }
+            if (std::chrono::steady_clock::now() >= deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+
+    // Polls until the frame around the game's window stands centred, at most `timeout`; the
+    // frame's outer edge as last seen, empty when the window never got a frame.
+    QRect waitForCentredFrame(GameSession& game, std::chrono::milliseconds timeout) {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        QRect last;
+        for (;;) {
+            if (const auto frame = frameAround(game, game.window())) {
+                last = outerRect(*frame);
+                if (centred(last, scale())) {
+                    return last;
+                }
+            }
+            if (std::chrono::steady_clock::now() >= deadline) {
+                return last;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+
+    std::unique_ptr<xsession::XvfbServer> server_;
+    std::string home_;
+    std::unique_ptr<xsession::ChildProcess> windowManager_;
+};
+
+TEST_P(UnderWindowManager, TheOuterFrameIsCentredAndTheDialogsFollowItWhenMoved) {
+    GameSession game(server_->display(), atlas(scale()), scale());
+    ASSERT_TRUE(game.waitForWindow()) << "no window titled Quorvane mapped\n" << game.log();
+
+    // The title bar and border count: the frame, not the window inside it, is centred.
+    const QRect frame = waitForCentredFrame(game, 5s);
+    ASSERT_FALSE(frame.isEmpty()) << "the window got no frame";
+    EXPECT_TRUE(centred(frame, scale()))
+        << describe(frame) << " on " << kScreenWidth << " x " << kScreenHeight;
+
+    // Read again where the window stands now, inside the frame.
+    ASSERT_TRUE(game.waitForWindow());
+    const xsession::TopLevel& window = game.window();
+    Board board = game.waitForBoard(allBacks);
+    ASSERT_TRUE(allBacks(board)) << e2e::describe(board);
+    const auto extents = game.x().frameExtents(window.id);
+    ASSERT_TRUE(extents) << "openbox set no _NET_FRAME_EXTENTS";
+    EXPECT_GT(extents->top, extents->bottom) << "a title bar above the window";
+    const QRect client(window.x, window.y, window.width, window.height);
+    EXPECT_EQ(describe(frame), describe(client.adjusted(-extents->left, -extents->top,
+                                                        extents->right, extents->bottom)));
+    // Centred once, at the start: it stays where it is after the first painting.
+    const auto painted = frameAround(game, window);
+    ASSERT_TRUE(painted);
+    EXPECT_EQ(describe(outerRect(*painted)), describe(frame));
+
+    // The client area is still the 491 x 165 board under the menu bar.
+    EXPECT_EQ(window.width, GameSession::kClientWidth * scale());
+    EXPECT_GT(game.menuHeight(), 0);
+    EXPECT_EQ(describe(game.boardArea()),
+              describe(QRect(0, game.menuHeight(), GameSession::kClientWidth * scale(),
+                             GameSession::kClientHeight * scale())));
+
+    // The player moves the window: it stays where it was put, and the dialogs follow it.
+    const QRect moved(QPoint(24, 40), frame.size());
+    game.x().requestMove(window.id, moved.x(), moved.y());
+    ASSERT_TRUE(waitForFrame(game, moved, 5s)) << describe(moved);
+    ASSERT_TRUE(game.waitForWindow());
+
+    // The game-over dialog stands 2360 and 1750 twips from the main window's outer corner, frame
+    // to frame. A deal that is complete already is declared; the next one is not.
+    for (int deals = 0; deals < 10; ++deals) {
+        ASSERT_TRUE(game.clickAgari());
+        const Board before = board;
+        board = game.waitForBoard([&](const Board& b) { return allFaces(b) && b != before; });
+        ASSERT_TRUE(allFaces(board)) << e2e::describe(board);
+        if (!complete(board)) {
+            break;
+        }
+    }
+    ASSERT_FALSE(complete(board)) << e2e::describe(board);
+    ASSERT_TRUE(game.clickAgari());
+    const auto dialog = game.waitForDialog(kGameOverTitle);
+    ASSERT_TRUE(dialog) << "no game over dialog\n" << game.log();
+    QRect dialogFrame;
+    for (int tries = 0; tries < 200 && dialogFrame.isEmpty(); ++tries) {
+        if (const auto f = frameAround(game, *dialog)) {
+            dialogFrame = outerRect(*f);
+        } else {
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+    ASSERT_FALSE(dialogFrame.isEmpty()) << "the dialog got no frame";
+    EXPECT_NEAR(dialogFrame.x() - moved.x(), 2360 / 15.0 * scale(), scale());
+    EXPECT_NEAR(dialogFrame.y() - moved.y(), 1750 / 15.0 * scale(), scale());
+    const auto owner = frameAround(game, window);
+    ASSERT_TRUE(owner);
+    EXPECT_EQ(describe(outerRect(*owner)), describe(moved));
+    ASSERT_TRUE(game.keyTo(dialog->id, "Return"));
+    EXPECT_TRUE(game.x().waitUntilGone(dialog->id, 5s));
+
+    ASSERT_TRUE(game.key("ctrl+x"));
+    ASSERT_TRUE(game.waitForExit(10s)) << "still running after Ctrl+X\n" << game.log();
+    EXPECT_EQ(game.exitCode(), 0) << game.log();
+}
+
+INSTANTIATE_TEST_SUITE_P(PixelRatios, UnderWindowManager, testing::Values(1, 2),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Ratio" + std::to_string(info.param);
+                         });
+
+} // namespace
+} // namespace e2e
