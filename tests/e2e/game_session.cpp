@@ -1,6 +1,9 @@
 // Starting, watching and driving the game process on the test's display.
 #include "game_session.h"
 
+#include "logic/hand.h"
+#include "logic/judgement.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +34,17 @@ std::string readFile(const std::string& path) {
 }
 
 } // namespace
+
+bool complete(const Board& board) {
+    logic::Hand hand;
+    for (int slot = 0; slot < 14; ++slot) {
+        hand.hand[slot] = board[slot].value;
+        ++hand.tileCount[board[slot].value];
+    }
+    logic::Judgement result;
+    logic::判定(hand, result);
+    return result.agariFlag == 1;
+}
 
 std::string describe(const Board& board) {
     std::string text;

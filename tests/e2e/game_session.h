@@ -21,6 +21,9 @@ using Board = std::array<TileFace, 14>; // slot 0 is the drawn tile
 
 std::string describe(const Board& board);
 
+// What the game itself will decide about the fourteen tiles on show.
+bool complete(const Board& board);
+
 class GameSession {
   public:
     static constexpr int kClientWidth = 491;

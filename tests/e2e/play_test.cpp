@@ -1,8 +1,6 @@
 // The built game on a real X server, driven by real X input: placement, deal, discard,
 // declaration, score table and exit, and the record file it leaves behind.
 #include "game_session.h"
-#include "logic/hand.h"
-#include "logic/judgement.h"
 #include "x_server_environment.h"
 
 #include <algorithm>
@@ -45,18 +43,6 @@ std::vector<int> held(const Board& board) {
 bool heldSorted(const Board& board) {
     const std::vector<int> values = held(board);
     return std::is_sorted(values.begin(), values.end());
-}
-
-// What the game itself will decide about the fourteen tiles on show.
-bool complete(const Board& board) {
-    logic::Hand hand;
-    for (int slot = 0; slot < 14; ++slot) {
-        hand.hand[slot] = board[slot].value;
-        ++hand.tileCount[board[slot].value];
-    }
-    logic::Judgement result;
-    logic::判定(hand, result);
-    return result.agariFlag == 1;
 }
 
 std::string describe(const QRect& r) {

@@ -1,8 +1,6 @@
 // The built game under a real window manager: openbox frames the window with a title bar and a
 // border only after it is shown, and the whole outer frame must still stand centred on the screen.
 #include "game_session.h"
-#include "logic/hand.h"
-#include "logic/judgement.h"
 #include "xvfb_server.h"
 
 #include <algorithm>
@@ -53,17 +51,6 @@ bool allBacks(const Board& board) {
 bool allFaces(const Board& board) {
     return std::all_of(board.begin(), board.end(),
                        [](const TileFace& f) { return f.kind == TileFace::Face; });
-}
-
-bool complete(const Board& board) {
-    logic::Hand hand;
-    for (int slot = 0; slot < 14; ++slot) {
-        hand.hand[slot] = board[slot].value;
-        ++hand.tileCount[board[slot].value];
-    }
-    logic::Judgement result;
-    logic::判定(hand, result);
-    return result.agariFlag == 1;
 }
 
 std::string readFile(const std::string& path) {
