@@ -18,6 +18,7 @@ constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
 
 const std::string kGameOverTitle = "\u3000ゲームオーバー(0点)";
+const std::string kScoreTitle = "成績表";
 
 const TileAtlas& atlas(int scale) {
     static const TileAtlas small(QStringLiteral(QUORVANE_ASSETS_DIR), 1);
@@ -110,6 +111,17 @@ class UnderWindowManager : public testing::TestWithParam<int> {
         return game.x().describe(frame);
     }
 
+    // The outer edge of the frame around a window just mapped, empty when it gets none in time.
+    QRect waitForFrameAround(GameSession& game, const xsession::TopLevel& window) {
+        for (int tries = 0; tries < 200; ++tries) {
+            if (const auto frame = frameAround(game, window)) {
+                return outerRect(*frame);
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        return {};
+    }
+
     // Polls until the frame around the game's window is `wanted`, at most `timeout`.
     bool waitForFrame(GameSession& game, const QRect& wanted, std::chrono::milliseconds timeout) {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
@@ -183,7 +195,7 @@ TEST_P(UnderWindowManager, TheOuterFrameIsCentredAndTheDialogsFollowItWhenMoved)
                              GameSession::kClientHeight * scale())));
 
     // The player moves the window: it stays where it was put, and the dialogs follow it.
-    const QRect moved(QPoint(24, 40), frame.size());
+    const QRect moved(QPoint(24, 120), frame.size());
     game.x().requestMove(window.id, moved.x(), moved.y());
     ASSERT_TRUE(waitForFrame(game, moved, 5s)) << describe(moved);
     ASSERT_TRUE(game.waitForWindow());
@@ -203,14 +215,7 @@ TEST_P(UnderWindowManager, TheOuterFrameIsCentredAndTheDialogsFollowItWhenMoved)
     ASSERT_TRUE(game.clickAgari());
     const auto dialog = game.waitForDialog(kGameOverTitle);
     ASSERT_TRUE(dialog) << "no game over dialog\n" << game.log();
-    QRect dialogFrame;
-    for (int tries = 0; tries < 200 && dialogFrame.isEmpty(); ++tries) {
-        if (const auto f = frameAround(game, *dialog)) {
-            dialogFrame = outerRect(*f);
-        } else {
-            std::this_thread::sleep_for(10ms);
-        }
-    }
+    const QRect dialogFrame = waitForFrameAround(game, *dialog);
     ASSERT_FALSE(dialogFrame.isEmpty()) << "the dialog got no frame";
     EXPECT_NEAR(dialogFrame.x() - moved.x(), 2360 / 15.0 * scale(), scale());
     EXPECT_NEAR(dialogFrame.y() - moved.y(), 1750 / 15.0 * scale(), scale());
@@ -219,6 +224,17 @@ TEST_P(UnderWindowManager, TheOuterFrameIsCentredAndTheDialogsFollowItWhenMoved)
     EXPECT_EQ(describe(outerRect(*owner)), describe(moved));
     ASSERT_TRUE(game.keyTo(dialog->id, "Return"));
     EXPECT_TRUE(game.x().waitUntilGone(dialog->id, 5s));
+
+    // The score table stands centred over the main window, frame over frame.
+    ASSERT_TRUE(game.key("F6"));
+    const auto table = game.waitForDialog(kScoreTitle);
+    ASSERT_TRUE(table) << "no score table\n" << game.log();
+    const QRect tableFrame = waitForFrameAround(game, *table);
+    ASSERT_FALSE(tableFrame.isEmpty()) << "the score table got no frame";
+    EXPECT_NEAR(tableFrame.center().x(), moved.center().x(), scale()) << describe(tableFrame);
+    EXPECT_NEAR(tableFrame.center().y(), moved.center().y(), scale()) << describe(tableFrame);
+    game.x().requestClose(table->id);
+    EXPECT_TRUE(game.x().waitUntilGone(table->id, 5s));
 
     ASSERT_TRUE(game.key("ctrl+x"));
     ASSERT_TRUE(game.waitForExit(10s)) << "still running after Ctrl+X\n" << game.log();

@@ -6,7 +6,6 @@
 #include "ui/fonts.h"
 
 #include <QKeyEvent>
-#include <QShowEvent>
 
 namespace ui {
 
@@ -36,11 +35,17 @@ void FixedDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void FixedDialog::showEvent(QShowEvent* event) {
-    const bool placed = testAttribute(Qt::WA_Moved);
-    QDialog::showEvent(event);
-    if (!event->spontaneous() && !placed && parentWidget() != nullptr) {
+void FixedDialog::setVisible(bool visible) {
+    // Centred before the dialog reaches the window system: a window placed before it exists is
+    // placed by its outer frame, as the centring reckons; once it exists, a move places the
+    // inside of a frame the window manager has not put round it yet.
+    const bool centre =
+        visible && !isVisible() && !testAttribute(Qt::WA_Moved) && parentWidget() != nullptr;
+    if (centre) {
         centreOverOwner(*this, *parentWidget()->window());
+    }
+    QDialog::setVisible(visible);
+    if (centre) {
         // Not a place of the caller's: the next showing centres again.
         setAttribute(Qt::WA_Moved, false);
     }

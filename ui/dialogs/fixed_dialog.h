@@ -14,12 +14,12 @@ class FixedDialog : public QDialog {
     // owner: the main window; the dialog stands over it and has no task-bar button of its own.
     FixedDialog(QWidget* owner, const QString& caption, QSize clientSize);
 
+    // A dialog that its caller did not place is centred over its owner at every showing.
+    void setVisible(bool visible) override;
+
   protected:
     // None of the dialogs has a cancel button, so Esc does nothing.
     void keyPressEvent(QKeyEvent* event) override;
-
-    // A dialog that its caller did not place is centred over its owner at every showing.
-    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace ui
