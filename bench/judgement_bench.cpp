@@ -13,7 +13,7 @@
 
 namespace {
 
-// The part of a Hand that the judgement reads; a whole Hand also carries the
+// What of a Hand the judgement reads; a whole Hand also carries the
 // wall, which would make the list five times the size.
 struct Tiles {
     std::array<int, 14> hand;

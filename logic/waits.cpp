@@ -4,7 +4,7 @@
 namespace logic {
 
 std::string findWaits(Hand& hand, Judgement& result) {
-    // The drawn tile plays no part: the counts now cover the thirteen alone.
+    // The drawn tile is left out: the counts now cover the thirteen alone.
     --hand.tileCount[hand.hand[0]];
 
     char text[18];

@@ -236,7 +236,7 @@ QSize MainWindow::placeCentred() {
     if (screen == nullptr) {
         return {};
     }
-    // The whole screen, not the part left free by panels. Before the first showing the outer
+    // The whole screen, panels included. Before the first showing the outer
     // size is the menu bar and client area alone; the frame is added once the window is shown.
     const QSize outer = frameGeometry().size();
     move(screenCentredTopLeft(screen->geometry(), outer));

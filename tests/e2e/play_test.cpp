@@ -113,7 +113,7 @@ TEST_F(Play, FirstRunFromDealToExit) {
     ASSERT_TRUE(allFacesOf(board, 1)) << describe(board);
     EXPECT_TRUE(heldSorted(board)) << describe(board);
 
-    // A deal that is complete already must be declared, not discarded from. (Deals keep part of
+    // A deal that is complete already must be declared, not discarded from. (Deals keep some of
     // the wall's order, so a run of them can be; a tenth win would clear the game.)
     for (int won = 0; complete(board) && won < 8; ++won) {
         board = declareWin(set);

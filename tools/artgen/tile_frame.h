@@ -12,7 +12,7 @@ inline constexpr int kTileHeight = 38;
 // Outline, white face with its dither, and the grey edge along the bottom and the right.
 QImage blankFace(int scale);
 
-// The part of a face inside the outline and the grey edge, in device pixels: the design's room.
+// The room on a face inside the outline and the grey edge, in device pixels.
 QRect faceArea(int scale);
 
 // Amber back with its outline and the lighter and darker columns.
