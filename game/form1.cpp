@@ -3,7 +3,6 @@
 
 #include "logic/hand_text.h"
 #include "logic/waits.h"
-#include "record/record_file.h"
 #include "ui/dialogs/clear_dialog.h"
 #include "ui/dialogs/dialog_presenter.h"
 #include "ui/dialogs/game_over_dialog.h"
@@ -27,7 +26,8 @@ QString text(const std::string& utf8) {
 } // namespace
 
 Form1::Form1(ui::MainWindow& window, Services services)
-    : window_(window), services_(std::move(services)) {
+    : window_(window), services_(std::move(services)),
+      recordFile_(services_.recordPath.toStdString()) {
     connect(&window_, &ui::MainWindow::agariMouseDown, this, &Form1::agari_MouseDown);
     connect(&window_, &ui::MainWindow::tileMouseDown, this, &Form1::Te_MouseDown);
     connect(&window_, &ui::MainWindow::tileDoubleClick, this, &Form1::Te_DblClick);
@@ -299,7 +299,7 @@ void Form1::mnuVer_Click() {
 
 void Form1::loadRecord() {
     std::string error;
-    const record::Record read = record::loadRecordFile(services_.recordPath.toStdString(), error);
+    const record::Record read = recordFile_.load(error);
     if (!error.empty()) {
         std::cerr << "quorvane: " << error << std::endl;
     }
@@ -318,8 +318,7 @@ void Form1::saveRecord() {
         ring[slot - 1] = history_.history[slot];
     }
     std::string error;
-    if (!record::saveRecordFile(services_.recordPath.toStdString(),
-                                record::formatRecord(history_.historyPos, ring, tileSet_), error)) {
+    if (!recordFile_.save(record::formatRecord(history_.historyPos, ring, tileSet_), error)) {
         std::cerr << "quorvane: " << error << std::endl;
     }
 }

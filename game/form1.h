@@ -4,6 +4,7 @@
 #include "game/score_history.h"
 #include "logic/hand.h"
 #include "logic/judgement.h"
+#include "record/record_file.h"
 #include "ui/colour_word.h"
 
 #include <QObject>
@@ -80,6 +81,7 @@ class Form1 : public QObject {
 
     ui::MainWindow& window_;
     Services services_;
+    record::RecordFile recordFile_;
 
     logic::Hand hand_;
     logic::Judgement judgement_;

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace record {
 namespace {
@@ -24,17 +27,16 @@ std::string reasonOf(const QFileDevice& file) {
 }
 
 // A directory, a device or a pipe in the file's place is never opened: reading a pipe
-// could block the startup for good.
-bool isSomethingElse(const QFileInfo& info, const std::string& path, std::string& error) {
+// could block the startup for good. Gives the reason, or nothing for a regular file or
+// none at all.
+std::string somethingElse(const QFileInfo& info) {
     if (info.isDir()) {
-        error = failure(path, "is a directory");
-        return true;
+        return "is a directory";
     }
     if (info.exists() && !info.isFile()) {
-        error = failure(path, "is not a regular file");
-        return true;
+        return "is not a regular file";
     }
-    return false;
+    return {};
 }
 
 // The owner's write bit, not access(): a superuser could write anyway, yet the player
@@ -43,66 +45,120 @@ bool isReadOnly(const QFileInfo& info) {
     return !info.permissions().testFlag(QFileDevice::WriteOwner) || !info.isWritable();
 }
 
+// What counts as damage in what was read: more than the cap, and the values that held
+// content the game never writes. Empty when there is none.
+std::string damageOf(bool tooLong, const std::vector<int>& rejected) {
+    std::string damage;
+    if (tooLong) {
+        damage = "longer than " + std::to_string(kMaxRecordBytes) + " bytes, read up to there";
+    }
+    if (!rejected.empty()) {
+        std::string which;
+        for (const int item : rejected) {
+            which += (which.empty() ? "" : ", ") + std::to_string(item);
+        }
+        damage += (damage.empty() ? "" : "; ") +
+                  (rejected.size() == 1
+                       ? "value " + which + " is not one the game writes and counts as empty"
+                       : "values " + which + " are not ones the game writes and count as empty");
+    }
+    return damage;
+}
+
+// QSaveFile gives the replacement the read, write and execute bits of the file it
+// replaces, but neither its owner and group nor its set-ID and sticky bits. Each is
+// handed over where this process may; where it may not, the replacement is the saving
+// user's, as a file they had made anew. On a file rewritten in place this changes
+// nothing.
+void keepOwnerAndMode(int fd, const struct stat& old) {
+    // Only the superuser gives a file away; a member of the group may still keep that.
+    if (fchown(fd, old.st_uid, old.st_gid) != 0 &&
+        fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // Neither is this process's to give: the replacement keeps the saving user's.
+    }
+    // After fchown, which clears the set-ID bits.
+    fchmod(fd, old.st_mode & 07777);
+}
+
 } // namespace
 
-Record loadRecordFile(const std::string& path, std::string& error) {
+RecordFile::RecordFile(std::string path) : path_(std::move(path)) {}
+
+Record RecordFile::unreadBecause(const std::string& reason, std::string& error) {
+    error = failure(path_, reason);
+    unread_ = reason;
+    return {};
+}
+
+Record RecordFile::load(std::string& error) {
     error.clear();
-    const QString name = QString::fromStdString(path);
+    unread_.clear();
+    const QString name = QString::fromStdString(path_);
     const QFileInfo info(name);
-    if (isSomethingElse(info, path, error)) {
-        return {};
+    if (const std::string other = somethingElse(info); !other.empty()) {
+        return unreadBecause(other, error);
     }
     if (!info.exists()) {
-        // O_EXCL: a file that appeared meanwhile is kept as it is.
+        // O_EXCL: a file that appeared meanwhile is kept as it is. A missing file holds no
+        // scores, so the save may still make it.
         QFile created(name);
         if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !QFileInfo::exists(name)) {
-            error = failure(path, "cannot be created: " + reasonOf(created));
+            error = failure(path_, "cannot be created: " + reasonOf(created));
             return {};
         }
     }
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = failure(path, "cannot be opened for reading: " + reasonOf(file));
-        return {};
+        return unreadBecause("cannot be opened for reading: " + reasonOf(file), error);
     }
-    const QByteArray head = file.read(static_cast<qint64>(kMaxRecordBytes));
+    // One byte past the cap tells a file that goes on, and whether the last item is cut.
+    const QByteArray head = file.read(static_cast<qint64>(kMaxRecordBytes) + 1);
     if (file.error() != QFileDevice::NoError) {
-        error = failure(path, "cannot be read: " + reasonOf(file));
+        return unreadBecause("cannot be read: " + reasonOf(file), error);
     }
     std::vector<int> rejected;
     const Record read = parseRecord(
         std::string_view(head.constData(), static_cast<std::size_t>(head.size())), rejected);
-    if (error.empty() && !rejected.empty()) {
-        std::string which;
-        for (const int item : rejected) {
-            which += (which.empty() ? "" : ", ") + std::to_string(item);
-        }
-        error = failure(path, rejected.size() == 1
-                                  ? "is damaged: value " + which +
-                                        " is not one the game writes and counts as empty"
-                                  : "is damaged: values " + which +
-                                        " are not ones the game writes and count as empty");
+    const std::string damage =
+        damageOf(static_cast<std::size_t>(head.size()) > kMaxRecordBytes, rejected);
+    if (!damage.empty()) {
+        error = failure(path_, "is damaged: " + damage);
     }
     return read;
 }
 
-bool saveRecordFile(const std::string& path, const std::string& bytes, std::string& error) {
+bool RecordFile::save(const std::string& bytes, std::string& error) {
     error.clear();
-    const QString name = QString::fromStdString(path);
+    if (!unread_.empty()) {
+        error = failure(path_, "the scores of this run were not saved, since the file could not "
+                               "be read at startup (" +
+                                   unread_ + ") and is kept as it was");
+        return false;
+    }
+    const QString name = QString::fromStdString(path_);
     const QFileInfo info(name);
-    if (isSomethingElse(info, path, error)) {
+    if (const std::string other = somethingElse(info); !other.empty()) {
+        error = failure(path_, other);
         return false;
     }
     if (info.exists() && isReadOnly(info)) {
-        error = failure(path, "is read-only and was left unchanged");
+        error = failure(path_, "is read-only and was left unchanged");
         return false;
     }
+    struct stat old {};
+    const bool replacing = stat(path_.c_str(), &old) == 0;
     QSaveFile file(name);
+    // A folder the player may not write in, holding a record they may write (a shared
+    // folder): no temporary file can be made there, so the file is rewritten in place.
+    file.setDirectWriteFallback(true);
     // Unbuffered: a short write (full disk, file size limit) then shows in write()'s
     // count; through the buffer it is lost and commit() would rename a cut file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        error = failure(path, "cannot be written: " + reasonOf(file));
+        error = failure(path_, "cannot be written: " + reasonOf(file));
         return false;
+    }
+    if (replacing) {
+        keepOwnerAndMode(file.handle(), old);
     }
     // A short write is allowed; the next write of the rest then gives the reason.
     const auto size = static_cast<qint64>(bytes.size());
@@ -115,12 +171,12 @@ bool saveRecordFile(const std::string& path, const std::string& bytes, std::stri
         done += n;
     }
     if (done != size) {
-        error = failure(path, "cannot be written: " + reasonOf(file));
+        error = failure(path_, "cannot be written: " + reasonOf(file));
         file.cancelWriting(); // the destructor removes the temporary file
         return false;
     }
     if (!file.commit()) {
-        error = failure(path, "cannot be written: " + reasonOf(file));
+        error = failure(path_, "cannot be written: " + reasonOf(file));
         return false;
     }
     return true;

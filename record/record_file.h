@@ -10,18 +10,39 @@ namespace record {
 // Opened by this bare name, so it lives in the working directory of the run.
 inline constexpr const char* kRecordFileName = "rok.ema";
 
-// Makes sure the file exists (creates it empty when missing, changes nothing in one that
-// exists), then reads at most kMaxRecordBytes of it. On any failure returns what could be
-// read (or an empty Record) and fills `error` with one line naming the file and the
-// reason; `error` is emptied when all went well.
-Record loadRecordFile(const std::string& path, std::string& error);
+// The record file of one run, read once at startup and rewritten once at unload. A file
+// that exists but could not be read holds scores this run never saw: it is never
+// overwritten.
+class RecordFile {
+  public:
+    explicit RecordFile(std::string path);
 
-// Replaces the file's content with `bytes` without ever leaving it torn: a temporary file
-// in the same directory is written, flushed and renamed over the target. A failed save
-// leaves the previous content byte for byte and no temporary file behind. A target whose
-// owner may not write it (made read-only on purpose) is left alone and reported, even to
-// a process that could override the mode. Returns false and fills `error` with one line
-// naming the file and the reason; `error` is emptied on success.
-bool saveRecordFile(const std::string& path, const std::string& bytes, std::string& error);
+    // Makes sure the file exists (creates it empty when missing, changes nothing in one
+    // that exists), then reads its head of kMaxRecordBytes. Gives the values read, or an
+    // empty Record when the file could not be created, opened or read, and fills `error`
+    // with one line naming the file and the reason; `error` is emptied when all went well.
+    // A damaged file (values the game never writes, more than kMaxRecordBytes) gives the
+    // values that are sound and is reported too.
+    Record load(std::string& error);
+
+    // Replaces the file's content with `bytes` without ever leaving it torn: a temporary
+    // file in the same directory is written, flushed and renamed over the target, with the
+    // target's owner, group and mode where this process may give them. Where no temporary
+    // file can be made but the target is writable, the target is rewritten in place. A
+    // failed save leaves the previous content byte for byte (an in-place rewrite aside) and
+    // no temporary file behind. A target whose owner may not write it (made read-only on
+    // purpose) is left alone and reported, even to a process that could override the mode;
+    // so is one that exists but that load() could not read. Returns false and fills
+    // `error` with one line naming the file and the reason; `error` is emptied on success.
+    bool save(const std::string& bytes, std::string& error);
+
+  private:
+    Record unreadBecause(const std::string& reason, std::string& error);
+
+    std::string path_;
+    // Why load() could not read the file that exists; empty when it could, or when the
+    // file was missing.
+    std::string unread_;
+};
 
 } // namespace record

@@ -10,12 +10,14 @@ namespace {
 class ItemReader {
   public:
     explicit ItemReader(std::string_view bytes)
-        : bytes_(bytes.substr(0, std::min(bytes.size(), kMaxRecordBytes))) {}
+        : bytes_(bytes.substr(0, std::min(bytes.size(), kMaxRecordBytes))),
+          goesOn_(bytes.size() > kMaxRecordBytes && !isTerminator(bytes[kMaxRecordBytes])) {}
 
     bool atEnd() const { return pos_ >= bytes_.size(); }
 
-    // The next item as a whole number, or empty when it is blank or not a plain number:
-    // digits only, optionally followed by blanks. The item's terminator is consumed.
+    // The next item as a whole number, or empty when it is blank, not a plain number
+    // (digits only, optionally followed by blanks) or cut by the cap: "123" that straddles
+    // it would otherwise read as 12. The item's terminator is consumed.
     std::optional<int> nextNumber() {
         skipBlanks();
         blank_ = true;
@@ -26,7 +28,7 @@ class ItemReader {
         bool trailing = false; // blanks seen after the digits
         while (!atEnd()) {
             const char c = bytes_[pos_];
-            if (c == ',' || c == '\r' || c == '\n') {
+            if (isTerminator(c)) {
                 break;
             }
             ++pos_;
@@ -49,6 +51,10 @@ class ItemReader {
                 number = false;
             }
         }
+        if (atEnd() && goesOn_) {
+            blank_ = false; // cut, whatever its head holds
+            return std::nullopt;
+        }
         skipTerminator();
         if (!number || digits == 0) {
             return std::nullopt;
@@ -61,6 +67,7 @@ class ItemReader {
 
   private:
     static bool isBlank(char c) { return c == ' ' || c == '\t'; }
+    static bool isTerminator(char c) { return c == ',' || c == '\r' || c == '\n'; }
 
     void skipBlanks() {
         while (!atEnd() && isBlank(bytes_[pos_])) {
@@ -80,6 +87,8 @@ class ItemReader {
     }
 
     std::string_view bytes_;
+    // The text goes on past the cap within the item that reaches it.
+    bool goesOn_;
     std::size_t pos_ = 0;
     bool blank_ = true;
 };

@@ -22,8 +22,8 @@ struct Record {
 };
 
 // The game writes about fifty bytes; only this many bytes at the head of a file are
-// looked at, the rest counts as if the file ended there. Keeps a huge or endless file
-// from being loaded or scanned.
+// looked at, the rest counts as if the file ended there, except that an item the cap
+// cuts counts as damaged. Keeps a huge or endless file from being loaded or scanned.
 inline constexpr std::size_t kMaxRecordBytes = std::size_t{64} * 1024;
 
 // More digits than this, leading zeros aside, make an item that is not a number (no score
@@ -36,10 +36,11 @@ inline constexpr int kMaxTileSet = 2;
 // Reads historyPos, history(1..10) and tileSet in that order, one item each, testing for
 // the end of the text before every read. An item starts after leading blanks and ends at
 // a comma or at the end of its line (CR LF, LF or CR); nothing after the twelfth item is
-// read.
+// read. Of a text longer than kMaxRecordBytes only the byte after the cap is looked at,
+// to tell whether the item that reaches the cap goes on past it.
 Record parseRecord(std::string_view bytes);
 // The same, and the numbers (1..12) of the values that held content the game never
-// writes and were read as empty.
+// writes, or were cut by the cap, and were read as empty.
 Record parseRecord(std::string_view bytes, std::vector<int>& rejected);
 
 // The twelve lines the game writes, CR LF after each, slot 1 first; the last line is

@@ -1,28 +1,16 @@
 // The record file across runs, and what the player hears when it cannot be used.
 #include "game_fixture.h"
+#include "support/capture_stderr.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
-#include <iostream>
-#include <sstream>
 
 namespace {
 
+using testing_support::CaptureStderr;
 using testing_support::GameFixture;
 using ui::Caption;
-
-// Collects what the game writes to stderr while it lives.
-class CaptureStderr {
-  public:
-    CaptureStderr() : old_(std::cerr.rdbuf(text_.rdbuf())) {}
-    ~CaptureStderr() { std::cerr.rdbuf(old_); }
-    std::string text() const { return text_.str(); }
-
-  private:
-    std::ostringstream text_;
-    std::streambuf* old_;
-};
 
 TEST(RecordFlow, ScoresRankAndTileSetCarryOverToTheNextRun) {
     std::string saved;
@@ -71,6 +59,8 @@ TEST(RecordFlow, ARecordThatCannotBeUsedIsReportedAndThePlayGoesOn) {
     }
     EXPECT_NE(written.find("quorvane: record file"), std::string::npos) << written;
     EXPECT_NE(written.find("rok.ema\": is a directory"), std::string::npos) << written;
+    EXPECT_NE(written.find("rok.ema\": the scores of this run were not saved"), std::string::npos)
+        << written;
     EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 2)
         << "one line at load, one at save";
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -105,15 +106,57 @@ TEST(ParseLimits, AnOverlongLineIsNotANumberAndTheNextLineStillCounts) {
     EXPECT_EQ(record::describe(r), "4 | _ 6 _ _ _ _ _ _ _ _ | _");
 }
 
-TEST(ParseLimits, BytesBeyondTheCapCountAsTheEndOfTheFile) {
+// Around the cap: what comes after it counts as the end of the file, and the item that
+// the cap cuts counts as damaged rather than as the digits before the cut.
+TEST(ParseLimits, TheCapEndsTheTextAndAnItemItCutsIsDamaged) {
     const std::size_t cap = record::kMaxRecordBytes;
-    // The last byte within the cap is still read...
-    EXPECT_EQ(record::parseRecord(std::string(cap - 1, ' ') + "5").historyPos, 5);
-    // ...one byte further is not, even with a line end and more values after it.
-    const auto r = record::parseRecord(std::string(cap, ' ') + "5\r\n6\r\n");
-    EXPECT_EQ(record::describe(r), "_ | _ _ _ _ _ _ _ _ _ _ | _");
-    // A number cut by the cap is read as the digits that came before it.
-    EXPECT_EQ(record::parseRecord(std::string(cap - 2, ' ') + "123").historyPos, 12);
+    const auto blanks = [](std::size_t n) { return std::string(n, ' '); };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* expected; // describe() form
+        std::vector<int> rejected;
+    };
+    const Case cases[] = {
+        {"the last byte within the cap is read",
+         blanks(cap - 1) + "5",
+         "5 | _ _ _ _ _ _ _ _ _ _ | _",
+         {}},
+        {"a number that the cap cuts",
+         blanks(cap - 2) + "123\r\n",
+         "_ | _ _ _ _ _ _ _ _ _ _ | _",
+         {1}},
+        {"blanks that the cap cuts",
+         blanks(cap) + "5\r\n6\r\n",
+         "_ | _ _ _ _ _ _ _ _ _ _ | _",
+         {1}},
+        {"a number that ends at the cap, its line end after it",
+         blanks(cap - 3) + "123\r\n6\r\n",
+         "123 | _ _ _ _ _ _ _ _ _ _ | _",
+         {}},
+        {"a number that ends at the cap, a comma after it",
+         blanks(cap - 3) + "123,6\r\n",
+         "123 | _ _ _ _ _ _ _ _ _ _ | _",
+         {}},
+        {"blanks up to the cap, a line end after it",
+         blanks(cap) + "\r\n5\r\n",
+         "_ | _ _ _ _ _ _ _ _ _ _ | _",
+         {}},
+        {"a value that starts right after the cap is not read",
+         "4" + blanks(cap - 3) + "\r\n5\r\n",
+         "4 | _ _ _ _ _ _ _ _ _ _ | _",
+         {}},
+        {"the second value cut",
+         "4\r\n" + blanks(cap - 5) + "12345\r\n",
+         "4 | _ _ _ _ _ _ _ _ _ _ | _",
+         {2}},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> rejected{99};
+        const auto r = record::parseRecord(c.bytes, rejected);
+        EXPECT_EQ(record::describe(r), c.expected) << c.name;
+        EXPECT_EQ(rejected, c.rejected) << c.name;
+    }
 }
 
 TEST(ParseLimits, AHugeTextIsReadOnlyUpToTheCap) {

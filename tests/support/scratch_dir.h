@@ -1,4 +1,4 @@
-// A private directory for file tests, and running a step without superuser rights.
+// A private directory for file tests, and reading back what the files in it hold.
 #pragma once
 
 #include <cstdlib>
@@ -9,13 +9,11 @@
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
+#include <utility>
 
 namespace scratch {
 
 namespace fs = std::filesystem;
-
-inline constexpr uid_t kNobody = 65534;
 
 // A fresh directory under the temporary directory, removed with all it holds.
 class ScratchDir {
@@ -71,51 +69,22 @@ inline std::string readBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-inline mode_t modeOf(const std::string& path) {
+inline struct stat statOf(const std::string& path) {
     struct stat st {};
     if (stat(path.c_str(), &st) != 0) {
         throw std::runtime_error("cannot stat " + path);
     }
-    return st.st_mode & 07777;
+    return st;
 }
 
-inline bool runningAsRoot() {
-    return geteuid() == 0;
+inline mode_t modeOf(const std::string& path) {
+    return statOf(path).st_mode & 07777;
 }
 
-// When the tests run as the superuser, permissions mean nothing to it; the steps that
-// need a refusal run as "nobody" instead, on files handed over to that user first.
-inline void handToUnprivileged(const fs::path& path) {
-    if (runningAsRoot() && chown(path.c_str(), kNobody, kNobody) != 0) {
-        throw std::runtime_error("cannot chown " + path.string());
-    }
+// Who owns a file: its user and group.
+inline std::pair<uid_t, gid_t> ownerOf(const std::string& path) {
+    const struct stat st = statOf(path);
+    return {st.st_uid, st.st_gid};
 }
-
-class Unprivileged {
-  public:
-    Unprivileged() {
-        if (runningAsRoot()) {
-            dropped_ = setegid(kNobody) == 0 && seteuid(kNobody) == 0;
-            ok_ = dropped_;
-        }
-    }
-    ~Unprivileged() {
-        if (dropped_) {
-            // Back to the saved superuser identity; a failure here would poison later tests.
-            if (seteuid(0) != 0 || setegid(0) != 0) {
-                std::abort();
-            }
-        }
-    }
-    Unprivileged(const Unprivileged&) = delete;
-    Unprivileged& operator=(const Unprivileged&) = delete;
-
-    // False when the superuser could not give up its rights (no CAP_SETUID).
-    bool ok() const { return ok_; }
-
-  private:
-    bool dropped_ = false;
-    bool ok_ = true;
-};
 
 } // namespace scratch
