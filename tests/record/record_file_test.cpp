@@ -413,21 +413,18 @@ TEST_F(RecordFile, SaveKeepsOwnerGroupAndModeWhereItMay) {
         bool byPlayer;                 // saved by the player (a child) rather than by the superuser
         std::pair<uid_t, gid_t> owner; // afterwards
     };
+    // clang-format off
     const Case cases[] = {
         {"the superuser keeps the player's owner, group and set-group-ID bit",
-         kNobody,
-         kNoGroup,
-         02640,
-         false,
-         {kNobody, kNoGroup}},
-        {"a player keeps a group they belong to", kNobody, kUsers, 0664, true, {kNobody, kUsers}},
+         kNobody, kNoGroup, 02640, false, {kNobody, kNoGroup}},
+        {"a player keeps a group they belong to",
+         kNobody, kUsers, 0664, true, {kNobody, kUsers}},
         {"a player who may not give the file away saves it as their own",
-         0,
-         0,
-         0666,
-         true,
-         {kNobody, kNoGroup}},
+         0, 0, 0666, true, {kNobody, kNoGroup}},
+        {"... and keeps its group where they belong to it",
+         0, kUsers, 0666, true, {kNobody, kUsers}},
     };
+    // clang-format on
     handToOrdinaryUser(dir.path());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
