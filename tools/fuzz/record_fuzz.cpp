@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,9 +34,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     check(within(r.tileSet, 0, record::kMaxTileSet));
 
-    // Bytes past the cap are never looked at.
+    // Of the bytes past the cap only the first is looked at, and the cap never makes up a
+    // value: each one is what the head alone gives, or empty where the cap cut it.
     if (size > record::kMaxRecordBytes) {
-        check(record::parseRecord(bytes.substr(0, record::kMaxRecordBytes)) == r);
+        check(record::parseRecord(bytes.substr(0, record::kMaxRecordBytes + 1)) == r);
+        const record::Record head = record::parseRecord(bytes.substr(0, record::kMaxRecordBytes));
+        check(!r.historyPos || r.historyPos == head.historyPos);
+        for (std::size_t i = 0; i < r.history.size(); ++i) {
+            check(!r.history[i] || r.history[i] == head.history[i]);
+        }
+        check(!r.tileSet || r.tileSet == head.tileSet);
     }
 
     // Settle as the startup does, write, and read back: the same values, twelve lines.
