@@ -372,6 +372,21 @@ TEST_F(RecordFile, AFileThatCouldNotBeReadIsNeverOverwritten) {
     }
 }
 
+// A read that fails halfway: this process's own memory, whose first page is never mapped,
+// opens like a file and then gives an I/O error.
+TEST_F(RecordFile, AFileWhoseReadingFailsIsNeverOverwritten) {
+    fs::create_symlink("/proc/self/mem", path);
+    EXPECT_EQ(file.load(error), record::Record{});
+    const std::string reason = "cannot be read: ";
+    expectErrorAbout(reason);
+    EXPECT_FALSE(file.save(kNewBytes, error));
+    expectErrorAbout("the scores of this run were not saved, since the file could not be read "
+                     "at startup (" +
+                     reason);
+    EXPECT_EQ(fs::read_symlink(path), "/proc/self/mem");
+    EXPECT_EQ(dir.names(), std::set<std::string>{record::kRecordFileName});
+}
+
 // Only a file that exists holds scores: one that was missing is saved once it can be, and
 // a damaged one was read, its sound values kept, and is replaced.
 TEST_F(RecordFile, AMissingOrDamagedFileIsSaved) {
