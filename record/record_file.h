@@ -7,9 +7,6 @@
 
 namespace record {
 
-// Opened by this bare name, so it lives in the working directory of the run.
-inline constexpr const char* kRecordFileName = "rok.ema";
-
 // Makes sure the file exists (creates it empty when missing, changes nothing in one that
 // exists), then reads at most kMaxRecordBytes of it. On any failure returns what could be
 // read (or an empty Record) and fills `error` with one line naming the file and the

@@ -18,6 +18,9 @@ using scratch::modeOf;
 using scratch::readBytes;
 using scratch::writeBytes;
 
+// The name the game gives the file; the file layer takes any path.
+constexpr const char* kFileName = "rok.ema";
+
 const std::string kOldBytes = "3\r\n120\r\n45\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n";
 const std::string kNewBytes = "4\r\n120\r\n45\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n";
 
@@ -28,7 +31,7 @@ constexpr const char* kNoOrdinaryUser =
 class RecordFile : public testing::Test {
   protected:
     scratch::ScratchDir dir;
-    const std::string path = dir.file(record::kRecordFileName);
+    const std::string path = dir.file(kFileName);
     std::string error = "not touched";
 
     // The error line names the file and gives the reason.
@@ -98,7 +101,7 @@ TEST_F(RecordFile, LoadReportsAPipeInTheFilesPlaceWithoutWaitingOnIt) {
 
 TEST_F(RecordFile, LoadReportsAFileThatCannotBeCreatedUnderANonDirectory) {
     writeBytes(dir.file("plain"), "x");
-    const std::string under = dir.file("plain") + "/" + record::kRecordFileName;
+    const std::string under = dir.file("plain") + "/" + kFileName;
     const auto r = record::loadRecordFile(under, error);
     EXPECT_EQ(r, record::Record{});
     EXPECT_NE(error.find(under), std::string::npos) << error;
@@ -174,7 +177,7 @@ TEST_F(RecordFile, SaveCreatesTheFileWithTheExactBytes) {
     ASSERT_TRUE(record::saveRecordFile(path, kNewBytes, error));
     EXPECT_EQ(error, "");
     EXPECT_EQ(readBytes(path), kNewBytes);
-    EXPECT_EQ(dir.names(), std::set<std::string>{record::kRecordFileName});
+    EXPECT_EQ(dir.names(), std::set<std::string>{kFileName});
 }
 
 TEST_F(RecordFile, SaveReplacesTheContentAndKeepsTheMode) {
@@ -184,7 +187,7 @@ TEST_F(RecordFile, SaveReplacesTheContentAndKeepsTheMode) {
     EXPECT_EQ(error, "");
     EXPECT_EQ(readBytes(path), kNewBytes);
     EXPECT_EQ(modeOf(path), 0640u);
-    EXPECT_EQ(dir.names(), std::set<std::string>{record::kRecordFileName});
+    EXPECT_EQ(dir.names(), std::set<std::string>{kFileName});
 }
 
 TEST_F(RecordFile, SaveThenLoadGivesTheSameValues) {
@@ -203,22 +206,22 @@ TEST_F(RecordFile, SaveLeavesAReadOnlyFileAsItIs) {
     expectErrorAbout("read-only");
     EXPECT_EQ(readBytes(path), kOldBytes);
     EXPECT_EQ(modeOf(path), 0444u);
-    EXPECT_EQ(dir.names(), std::set<std::string>{record::kRecordFileName});
+    EXPECT_EQ(dir.names(), std::set<std::string>{kFileName});
 }
 
 TEST_F(RecordFile, SaveReportsADirectoryInTheFilesPlace) {
     fs::create_directory(path);
-    writeBytes(dir.file(std::string(record::kRecordFileName) + "/inside"), "kept");
+    writeBytes(dir.file(std::string(kFileName) + "/inside"), "kept");
     EXPECT_FALSE(record::saveRecordFile(path, kNewBytes, error));
     expectErrorAbout("is a directory");
     ASSERT_TRUE(fs::is_directory(path));
     EXPECT_EQ(readBytes(path + "/inside"), "kept");
-    EXPECT_EQ(dir.names(), std::set<std::string>{record::kRecordFileName});
+    EXPECT_EQ(dir.names(), std::set<std::string>{kFileName});
 }
 
 TEST_F(RecordFile, SaveUnderANonDirectoryReports) {
     writeBytes(dir.file("plain"), "x");
-    const std::string under = dir.file("plain") + "/" + record::kRecordFileName;
+    const std::string under = dir.file("plain") + "/" + kFileName;
     EXPECT_FALSE(record::saveRecordFile(under, kNewBytes, error));
     EXPECT_NE(error.find(under), std::string::npos) << error;
     EXPECT_NE(error.find("cannot be written"), std::string::npos) << error;
@@ -240,7 +243,7 @@ TEST_F(RecordFile, SaveIntoAReadOnlyDirectoryKeepsTheOldBytesAndLeavesNothing) {
     }
     expectErrorAbout("cannot be written");
     EXPECT_EQ(readBytes(path), kOldBytes);
-    EXPECT_EQ(dir.names(), std::set<std::string>{record::kRecordFileName});
+    EXPECT_EQ(dir.names(), std::set<std::string>{kFileName});
 }
 
 // Limits the size of files this process may write, like a full disk, for one scope.
@@ -277,7 +280,7 @@ TEST_F(RecordFile, AWriteThatFailsHalfwayKeepsTheOldBytesAndLeavesNoTemporaryFil
     expectErrorAbout("cannot be written");
     EXPECT_EQ(error.find("Unknown error"), std::string::npos) << error;
     EXPECT_EQ(readBytes(path), kOldBytes);
-    EXPECT_EQ(dir.names(), std::set<std::string>{record::kRecordFileName});
+    EXPECT_EQ(dir.names(), std::set<std::string>{kFileName});
 }
 
 } // namespace
