@@ -1,7 +1,6 @@
 // Quorvane: starts the application, the window and the game.
 #include "app/close_on_signal.h"
 #include "game/form1.h"
-#include "logic/judgement.h"
 #include "logic/random_source.h"
 #include "ui/dialogs/exec_presenter.h"
 #include "ui/fonts.h"
@@ -12,7 +11,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    QApplication::setApplicationVersion(QStringLiteral("4.5"));
+    QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvane.Quorvane"));
     ui::installFontFallbacks();
 
@@ -30,8 +29,5 @@ int main(int argc, char* argv[]) {
     form.Form_Load();
     window.show();
     window.activateWindow();
-    // Once the board is on the screen, not before: the table makes the first judgement instant,
-    // and building it takes longer than starting the whole window.
-    QObject::connect(&window, &ui::MainWindow::firstPainted, [] { logic::prepareJudgement(); });
     return QApplication::exec();
 }

@@ -1,5 +1,5 @@
-// Speed of the judgement over all 118,800 hands of fourteen and of the waits
-// search over all 93,600 hands of thirteen; items are hands.
+// Time of one judgement, over all 118,800 hands of fourteen in turn, and of one waits search,
+// over all 93,600 hands of thirteen; in nanoseconds per call.
 #include "logic/hand.h"
 #include "logic/judgement.h"
 #include "logic/waits.h"
@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
-#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -71,48 +70,37 @@ std::vector<Tiles> allHands(int total) {
     return out;
 }
 
-void reportPerHand(benchmark::State& state, std::size_t hands) {
-    const auto items =
-        static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(hands);
-    state.SetItemsProcessed(items);
-    state.counters["per_hand"] = benchmark::Counter(
-        static_cast<double>(items), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+// One hand per iteration, taken in turn from the list, so the time shown is that of one call.
+template <typename Call>
+void eachHandInTurn(benchmark::State& state, const std::vector<Tiles>& hands, Call call) {
+    logic::Hand h;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        h.hand = hands[next].hand;
+        h.tileCount = hands[next].tileCount;
+        call(h);
+        next = next + 1 == hands.size() ? 0 : next + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
 }
 
 void BM_Judgement(benchmark::State& state) {
-    const auto hands = allHands(14);
-    logic::Hand h;
     logic::Judgement result;
-    // The first call of a run builds the judgement's table; keep it out.
-    logic::判定(h, result);
-    for (auto _ : state) {
-        for (const auto& t : hands) {
-            h.hand = t.hand;
-            h.tileCount = t.tileCount;
-            logic::判定(h, result);
-            benchmark::DoNotOptimize(result);
-        }
-    }
-    reportPerHand(state, hands.size());
+    eachHandInTurn(state, allHands(14), [&](logic::Hand& h) {
+        logic::判定(h, result);
+        benchmark::DoNotOptimize(result);
+    });
 }
-BENCHMARK(BM_Judgement)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Judgement)->Unit(benchmark::kNanosecond);
 
 void BM_FindWaits(benchmark::State& state) {
-    const auto hands = allHands(13);
-    logic::Hand h;
     logic::Judgement result;
-    logic::判定(h, result);
-    for (auto _ : state) {
-        for (const auto& t : hands) {
-            h.hand = t.hand;
-            h.tileCount = t.tileCount;
-            auto waits = logic::findWaits(h, result);
-            benchmark::DoNotOptimize(waits);
-        }
-    }
-    reportPerHand(state, hands.size());
+    eachHandInTurn(state, allHands(13), [&](logic::Hand& h) {
+        auto waits = logic::findWaits(h, result);
+        benchmark::DoNotOptimize(waits);
+    });
 }
-BENCHMARK(BM_FindWaits)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindWaits)->Unit(benchmark::kNanosecond);
 
 } // namespace
 

@@ -23,8 +23,4 @@ struct Judgement {
 // must count the fourteen tiles hand.hand[0..13].
 void 判定(const Hand& hand, Judgement& result);
 
-// Builds the outcome table that 判定 looks hands up in, so that the first
-// judgement of a run does not pay for it; the game calls it once it is on screen.
-void prepareJudgement();
-
 } // namespace logic

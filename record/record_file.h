@@ -7,9 +7,6 @@
 
 namespace record {
 
-// Opened by this bare name, so it lives in the working directory of the run.
-inline constexpr const char* kRecordFileName = "rok.ema";
-
 // The record file of one run, read once at startup and rewritten once at unload. A file
 // that exists but could not be read holds scores this run never saw: it is never
 // overwritten.

@@ -54,17 +54,22 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     // Created bottom to top: the tiles, then Label1, Label2, Label3, nokori and agari.
     for (int i = 0; i < kTileCount; ++i) {
         te_[i] = new TilePicture(i, board_);
+        te_[i]->setObjectName(QStringLiteral("Te%1").arg(i));
         connect(te_[i], &TilePicture::pressed, this, &MainWindow::tileMouseDown);
         connect(te_[i], &TilePicture::doubleClicked, this, &MainWindow::tileDoubleClick);
     }
-    label1_ = makeLabel({286, 112}, {57, 35}, designFont(kGothic, 18, false), Qt::AlignRight);
-    label2_ = makeLabel({232, 118}, {68, 25}, designFont(kGothic, 9, false), Qt::AlignRight);
+    label1_ = makeLabel(QStringLiteral("Label1"), {286, 112, 57, 35},
+                        designFont(kGothic, 18, false), Qt::AlignRight);
+    label2_ = makeLabel(QStringLiteral("Label2"), {232, 118, 68, 25}, designFont(kGothic, 9, false),
+                        Qt::AlignRight);
     label2_->setText(QStringLiteral("得点"));
-    label3_ = makeLabel({56, 112}, {57, 35}, designFont(kGothic, 18, false), Qt::AlignLeft);
-    nokori_ = makeLabel({448, 68}, {17, 17}, font(), Qt::AlignHCenter);
+    label3_ = makeLabel(QStringLiteral("Label3"), {56, 112, 57, 35}, designFont(kGothic, 18, false),
+                        Qt::AlignLeft);
+    nokori_ = makeLabel(QStringLiteral("nokori"), {448, 68, 17, 17}, font(), Qt::AlignHCenter);
     setLabelColours(nokori_, kBrightGreen);
 
     agari_ = new PressButton(QStringLiteral("上がり"), board_);
+    agari_->setObjectName(QStringLiteral("agari"));
     agari_->setGeometry(376, 104, 97, 41);
     agari_->setFont(designFont(kGothic, 12, true));
     agari_->setAutoDefault(false);
@@ -73,6 +78,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     agari_->setFocus();
     connect(agari_, &PressButton::mouseDown, this, &MainWindow::agariMouseDown);
 
+    timer1_.setObjectName(QStringLiteral("Timer1"));
     timer1_.setInterval(1000);
     timer1_.setTimerType(Qt::PreciseTimer);
     connect(&timer1_, &QTimer::timeout, this, &MainWindow::timerTick);
@@ -84,9 +90,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
 MainWindow::~MainWindow() = default;
 
-QLabel* MainWindow::makeLabel(QPoint pos, QSize size, const QFont& font, Qt::Alignment align) {
+QLabel* MainWindow::makeLabel(const QString& name, const QRect& geometry, const QFont& font,
+                              Qt::Alignment align) {
     auto* label = new QLabel(board_);
-    label->setGeometry(QRect(pos, size));
+    label->setObjectName(name);
+    label->setGeometry(geometry);
     label->setFont(font);
     label->setAlignment(align | Qt::AlignTop);
     label->setAutoFillBackground(true);
@@ -104,14 +112,19 @@ void MainWindow::buildMenu() {
     menuBar()->setFont(menuFont);
 
     mnuGame_ = menuBar()->addMenu(QStringLiteral("ゲーム(&G)"));
+    mnuGame_->setObjectName(QStringLiteral("mnuGame"));
     mnuRet_ = mnuGame_->addAction(QStringLiteral("配牌に戻す(&R)"));
+    mnuRet_->setObjectName(QStringLiteral("mnuRet"));
     mnuRet_->setShortcut(Qt::Key_F5);
     mnuSco_ = mnuGame_->addAction(QStringLiteral("成績表(&S)"));
+    mnuSco_->setObjectName(QStringLiteral("mnuSco"));
     mnuSco_->setShortcut(Qt::Key_F6);
     mnuGame_->addSeparator();
     mnuEnd_ = mnuGame_->addAction(QStringLiteral("Quorvaneの終了(&X)"));
+    mnuEnd_->setObjectName(QStringLiteral("mnuEnd"));
     mnuEnd_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     mnuVer_ = menuBar()->addAction(QStringLiteral("バージョン情報(&A)"));
+    mnuVer_->setObjectName(QStringLiteral("mnuVer"));
 
     connect(mnuRet_, &QAction::triggered, this, &MainWindow::restartChosen);
     connect(mnuSco_, &QAction::triggered, this, &MainWindow::scoresChosen);
@@ -214,14 +227,6 @@ void MainWindow::setRestartEnabled(bool enabled) {
     mnuRet_->setEnabled(enabled);
 }
 
-QPoint MainWindow::outerPosition() const {
-    return frameGeometry().topLeft();
-}
-
-void MainWindow::setOuterPosition(QPoint topLeft) {
-    move(topLeft);
-}
-
 void MainWindow::centreOnScreen() {
     adjustSize();
     const QSize outer = placeCentred();
@@ -262,12 +267,9 @@ void MainWindow::placeTiles() {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == board_ && event->type() == QEvent::Paint) {
         board_->removeEventFilter(this);
-        // Queued, so that it runs once this paint is on the screen. The icon goes to the window
-        // manager then too: reading it takes longer than the whole board.
-        QTimer::singleShot(0, this, [this] {
-            setWindowIcon(assets::windowIcon());
-            emit firstPainted();
-        });
+        // Queued, so that it runs once this paint is on the screen: reading the icon takes
+        // longer than the whole board.
+        QTimer::singleShot(0, this, [this] { setWindowIcon(assets::windowIcon()); });
     }
     return QMainWindow::eventFilter(watched, event);
 }

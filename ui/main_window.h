@@ -7,7 +7,7 @@
 
 #include <QMainWindow>
 #include <QPixmap>
-#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 #include <array>
@@ -45,15 +45,12 @@ class MainWindow : public QMainWindow {
     void setNokoriVisible(bool visible);
     void setTimerOn(bool on);
     void setRestartEnabled(bool enabled);
-    // Left and top edge of the outer frame, and its size, in logical pixels.
-    QPoint outerPosition() const;
-    void setOuterPosition(QPoint topLeft);
     // The two layout steps of the startup. The centring is done again, once, when the window
     // manager's frame turns out to make the window larger than it was centred for.
     void centreOnScreen();
     void placeTiles();
 
-    // --- what the controls show, for the flow and for tests ----------------------------
+    // --- the controls; each also carries its design name as its objectName ------------
     TilePicture* te(int slot) const { return te_.at(slot); }
     PressButton* agari() const { return agari_; }
     QLabel* nokori() const { return nokori_; }
@@ -84,9 +81,6 @@ class MainWindow : public QMainWindow {
     void versionChosen();
     // The window is closing, whatever closed it; raised once.
     void unloading();
-    // The board has been painted for the first time; raised once, after that paint. Work that
-    // can wait belongs here rather than between the start and the first picture.
-    void firstPainted();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -94,7 +88,8 @@ class MainWindow : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QLabel* makeLabel(QPoint pos, QSize size, const QFont& font, Qt::Alignment align);
+    QLabel* makeLabel(const QString& name, const QRect& geometry, const QFont& font,
+                      Qt::Alignment align);
     QLabel* labelOf(Caption control) const;
     void buildMenu();
     // Centres the outer frame as it is now known; the outer size it used.
@@ -107,7 +102,7 @@ class MainWindow : public QMainWindow {
     QLabel* label1_ = nullptr;
     QLabel* label2_ = nullptr;
     QLabel* label3_ = nullptr;
-    QTimer timer1_;
+    QTimer timer1_{this};
     QMenu* mnuGame_ = nullptr;
     QAction* mnuRet_ = nullptr;
     QAction* mnuSco_ = nullptr;

@@ -15,7 +15,6 @@ class TilePicture : public QWidget {
     // Takes a copy of the picture and the picture's logical size.
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return picture_; }
-    int index() const { return index_; }
 
   signals:
     // Any mouse button going down.

@@ -26,7 +26,7 @@ TEST(GameOverDialog, HasItsDesign) {
     ui::GameOverDialog dialog(&owner);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("\u3000ゲームオーバー(0点)"));
     EXPECT_EQ(dialog.windowTitle().front(), QChar(0x3000));
-    // The message label is widened for the dialog font, and the dialog with it.
+    // No message yet: the label as designed, at least as high as three lines need.
     dialogs_test::expectDialogFrame(dialog, &owner, dialog.size());
     EXPECT_GE(dialog.width(), 181);
     EXPECT_EQ(dialog.height(), 97);
@@ -55,7 +55,7 @@ TEST(ClearDialog, HasItsDesign) {
     QWidget owner;
     ui::ClearDialog dialog(&owner);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("クリアー"));
-    // The design's label holds the longest clear message in the dialog font.
+    // No message yet: the design's label already holds three lines in the dialog font.
     dialogs_test::expectDialogFrame(dialog, &owner, QSize(188, 108));
 
     const auto* picture = dialog.findChild<ui::DialogIcon*>(QStringLiteral("Image1"));
@@ -81,7 +81,8 @@ TEST(ClearDialog, CaptionCarriesTheScore) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("クリアー(250点)"));
 }
 
-// The longest messages each dialog gets: every line stays whole and in sight.
+// The longest messages each dialog gets, and longer ones that a change of the game's texts could
+// bring: every line stays whole and in sight.
 struct FitCase {
     const char* name;
     bool gameOver;
@@ -101,6 +102,10 @@ const FitCase kFitCases[] = {
     {"NextRankHint", false, "あなたは一級です。\r\n次回300点でランクが\r\n上がります。"},
     {"Congratulation", false, "おめでとうございます。\r\nあなたは九段です。"},
     {"Master", false, "おめでとうございます。\r\nあなたは名人です。"},
+    {"LongerThanAnyWaits", true,
+     "上がっていません。\r\n\r\n待ち： 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18"},
+    {"LongerThanAnyRank", false,
+     "あなたは一級です。\r\n次回300点で、もう一つ上のランクが\r\n上がります。"},
 };
 
 class MessageFitTest : public ::testing::TestWithParam<FitCase> {};

@@ -1,6 +1,7 @@
 // The window at the device pixel ratio of the run (QT_SCALE_FACTOR, 1 or 2): the layout stays in
 // logical pixels, tiles and icons come from the art drawn for that ratio and are copied pixel for
 // pixel, and text is drawn at the ratio rather than enlarged.
+#include "support/window_controls.h"
 #include "ui/dialogs/clear_dialog.h"
 #include "ui/dialogs/dialog_icon.h"
 #include "ui/dialogs/game_over_dialog.h"
@@ -116,6 +117,10 @@ class HighDpi : public testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
+    QLabel* label1() const {
+        return window_controls::named<QLabel>(*window, QStringLiteral("Label1"));
+    }
+
     qreal ratio = 1.0;
     std::unique_ptr<ui::MainWindow> window;
 };
@@ -126,15 +131,17 @@ TEST_F(HighDpi, TheScreenHasTheRatioOfTheRun) {
 }
 
 TEST_F(HighDpi, LayoutStaysInLogicalPixels) {
-    EXPECT_EQ(window->board()->size(), QSize(491, 165));
+    EXPECT_EQ(window->centralWidget()->size(), QSize(491, 165));
     for (int slot = 0; slot < 14; ++slot) {
         const QPoint origin = slot == 0 ? QPoint(441, 25) : QPoint(30 * slot - 9, 25);
-        EXPECT_EQ(window->te(slot)->geometry(), QRect(origin, QSize(30, 38))) << slot;
+        EXPECT_EQ(window_controls::tile(*window, slot)->geometry(), QRect(origin, QSize(30, 38)))
+            << slot;
     }
-    EXPECT_EQ(window->label1()->geometry(), QRect(286, 112, 57, 35));
-    EXPECT_EQ(window->agari()->geometry(), QRect(376, 104, 97, 41));
+    EXPECT_EQ(label1()->geometry(), QRect(286, 112, 57, 35));
+    EXPECT_EQ(window_controls::named<ui::PressButton>(*window, QStringLiteral("agari"))->geometry(),
+              QRect(376, 104, 97, 41));
     // The board is drawn with ratio times as many pixels each way.
-    EXPECT_EQ(rendered(*window->board()).size(), QSize(491, 165) * ratio);
+    EXPECT_EQ(rendered(*window->centralWidget()).size(), QSize(491, 165) * ratio);
 }
 
 TEST_F(HighDpi, EveryTileShowsTheArtOfTheRatio) {
@@ -144,12 +151,12 @@ TEST_F(HighDpi, EveryTileShowsTheArtOfTheRatio) {
         for (int value = 1; value <= 9; ++value) {
             window->showFace(value, value, set);
         }
-        const QImage board = rendered(*window->board());
+        const QImage board = rendered(*window->centralWidget());
         for (int slot = 0; slot <= 9; ++slot) {
             const QString name =
                 slot == 0 ? QStringLiteral("paiura")
                           : QString::fromLatin1(kSetPrefixes[set]) + QString::number(slot);
-            const ui::TilePicture* tile = window->te(slot);
+            const ui::TilePicture* tile = window_controls::tile(*window, slot);
             EXPECT_EQ(tile->picture().size(), QSize(30, 38) * (doubled(ratio) ? 2 : 1))
                 << name.toStdString();
             const QImage art = committedTile(name, ratio);
@@ -168,8 +175,8 @@ TEST_F(HighDpi, EveryTileShowsTheArtOfTheRatio) {
 TEST_F(HighDpi, LabelTextIsDrawnAtTheRatio) {
     window->setCaption(ui::Caption::Label1, QStringLiteral("300"));
     window->setTextColour(ui::Caption::Label1, ui::kBrightGreen);
-    const QImage label = rendered(*window->label1());
-    ASSERT_EQ(label.size(), window->label1()->size() * ratio);
+    const QImage label = rendered(*label1());
+    ASSERT_EQ(label.size(), label1()->size() * ratio);
     // The ink of the digits: every pixel that is not the dark green back.
     QRect ink;
     for (int y = 0; y < label.height(); ++y) {
@@ -179,7 +186,7 @@ TEST_F(HighDpi, LabelTextIsDrawnAtTheRatio) {
             }
         }
     }
-    const QRect glyphs = window->label1()->fontMetrics().tightBoundingRect(QStringLiteral("300"));
+    const QRect glyphs = label1()->fontMetrics().tightBoundingRect(QStringLiteral("300"));
     EXPECT_NEAR(ink.height(), glyphs.height() * ratio, 2 * ratio);
     if (doubled(ratio)) {
         EXPECT_FALSE(blownUp(label.copy(ink))) << "text enlarged from ratio 1";

@@ -1,9 +1,9 @@
 // What the main window repaints: a change repaints the controls that show it and what lies over
 // them, and setting what a control already shows repaints nothing. The countdown sets Label1 every
 // second of a game, so this is what a running clock costs.
+#include "support/window_controls.h"
 #include "ui/main_window.h"
 #include "ui/press_button.h"
-#include "ui/tile_picture.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -62,14 +62,14 @@ class Repaint : public testing::Test {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         for (int slot = 0; slot < 14; ++slot) {
-            log.watch(window.te(slot), "Te" + std::to_string(slot));
+            log.watch(window_controls::tile(window, slot), "Te" + std::to_string(slot));
         }
-        log.watch(window.label1(), "Label1");
-        log.watch(window.label2(), "Label2");
-        log.watch(window.label3(), "Label3");
-        log.watch(window.nokori(), "nokori");
-        log.watch(window.agari(), "agari");
-        log.watch(window.board(), "board");
+        for (const char* name : {"Label1", "Label2", "Label3", "nokori"}) {
+            log.watch(window_controls::named<QLabel>(window, QString::fromLatin1(name)), name);
+        }
+        log.watch(window_controls::named<ui::PressButton>(window, QStringLiteral("agari")),
+                  "agari");
+        log.watch(window.centralWidget(), "board");
         log.watch(window.menuBar(), "menu");
         settle();
     }
@@ -105,8 +105,7 @@ struct RepaintCase {
 TEST_F(Repaint, OnlyWhatChanged) {
     const RepaintCase cases[] = {
         {"a tick: Label1 counts down",
-         [](ui::MainWindow& w) { w.setCaption(Caption::Label1, QStringLiteral("299")); },
-         "Label1"},
+         [](ui::MainWindow& w) { w.setCaption(Caption::Label1, QStringLiteral("299")); }, "Label1"},
         {"a tick at 0: Label1 shows 0 again",
          [](ui::MainWindow& w) {
              w.setCaption(Caption::Label1, QStringLiteral("0"));

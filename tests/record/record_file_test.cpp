@@ -27,6 +27,9 @@ using testing_support::handToOrdinaryUser;
 using testing_support::kNobody;
 using testing_support::kNoGroup;
 
+// The name the game gives the file; the file layer takes any path.
+constexpr const char* kFileName = "rok.ema";
+
 const std::string kOldBytes = "3\r\n120\r\n45\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n";
 const std::string kNewBytes = "4\r\n120\r\n45\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n";
 
@@ -46,7 +49,7 @@ std::string told(const record::Record& r, const std::string& error) {
 class RecordFile : public testing::Test {
   protected:
     scratch::ScratchDir dir;
-    const std::string path = dir.file(record::kRecordFileName);
+    const std::string path = dir.file(kFileName);
     record::RecordFile file{path};
     std::string error = "not touched";
 
@@ -116,7 +119,7 @@ TEST_F(RecordFile, LoadReportsAPipeInTheFilesPlaceWithoutWaitingOnIt) {
 
 TEST_F(RecordFile, LoadReportsAFileThatCannotBeCreatedUnderANonDirectory) {
     writeBytes(dir.file("plain"), "x");
-    const std::string under = dir.file("plain") + "/" + record::kRecordFileName;
+    const std::string under = dir.file("plain") + "/" + kFileName;
     const auto r = record::RecordFile(under).load(error);
     EXPECT_EQ(r, record::Record{});
     EXPECT_NE(error.find(under), std::string::npos) << error;
@@ -209,7 +212,7 @@ TEST_F(RecordFile, SaveCreatesTheFileWithTheExactBytes) {
     ASSERT_TRUE(file.save(kNewBytes, error));
     EXPECT_EQ(error, "");
     EXPECT_EQ(readBytes(path), kNewBytes);
-    EXPECT_EQ(dir.names(), std::set<std::string>{record::kRecordFileName});
+    EXPECT_EQ(dir.names(), std::set<std::string>{kFileName});
 }
 
 TEST_F(RecordFile, SaveReplacesTheContentAndKeepsTheMode) {
@@ -219,7 +222,7 @@ TEST_F(RecordFile, SaveReplacesTheContentAndKeepsTheMode) {
     EXPECT_EQ(error, "");
     EXPECT_EQ(readBytes(path), kNewBytes);
     EXPECT_EQ(modeOf(path), 0640u);
-    EXPECT_EQ(dir.names(), std::set<std::string>{record::kRecordFileName});
+    EXPECT_EQ(dir.names(), std::set<std::string>{kFileName});
 }
 
 TEST_F(RecordFile, SaveThenLoadGivesTheSameValues) {
@@ -238,22 +241,22 @@ TEST_F(RecordFile, SaveLeavesAReadOnlyFileAsItIs) {
     expectErrorAbout("read-only");
     EXPECT_EQ(readBytes(path), kOldBytes);
     EXPECT_EQ(modeOf(path), 0444u);
-    EXPECT_EQ(dir.names(), std::set<std::string>{record::kRecordFileName});
+    EXPECT_EQ(dir.names(), std::set<std::string>{kFileName});
 }
 
 TEST_F(RecordFile, SaveReportsADirectoryInTheFilesPlace) {
     fs::create_directory(path);
-    writeBytes(dir.file(std::string(record::kRecordFileName) + "/inside"), "kept");
+    writeBytes(dir.file(std::string(kFileName) + "/inside"), "kept");
     EXPECT_FALSE(file.save(kNewBytes, error));
     expectErrorAbout("is a directory");
     ASSERT_TRUE(fs::is_directory(path));
     EXPECT_EQ(readBytes(path + "/inside"), "kept");
-    EXPECT_EQ(dir.names(), std::set<std::string>{record::kRecordFileName});
+    EXPECT_EQ(dir.names(), std::set<std::string>{kFileName});
 }
 
 TEST_F(RecordFile, SaveUnderANonDirectoryReports) {
     writeBytes(dir.file("plain"), "x");
-    const std::string under = dir.file("plain") + "/" + record::kRecordFileName;
+    const std::string under = dir.file("plain") + "/" + kFileName;
     EXPECT_FALSE(record::RecordFile(under).save(kNewBytes, error));
     EXPECT_NE(error.find(under), std::string::npos) << error;
     EXPECT_NE(error.find("cannot be written"), std::string::npos) << error;
@@ -277,7 +280,7 @@ TEST_F(RecordFile, SaveInAReadOnlyDirectory) {
          true,
          true,
          "",
-         {record::kRecordFileName},
+         {kFileName},
          kNewBytes},
         {"no record yet: nothing can be made and nothing is left",
          false,
@@ -368,7 +371,7 @@ TEST_F(RecordFile, AFileThatCouldNotBeReadIsNeverOverwritten) {
                                "not be read at startup (" +
                                c.reason + ") and is kept as it was");
         c.checkKept();
-        EXPECT_EQ(dir.names(), std::set<std::string>{record::kRecordFileName});
+        EXPECT_EQ(dir.names(), std::set<std::string>{kFileName});
     }
 }
 
@@ -384,7 +387,7 @@ TEST_F(RecordFile, AFileWhoseReadingFailsIsNeverOverwritten) {
                      "at startup (" +
                      reason);
     EXPECT_EQ(fs::read_symlink(path), "/proc/self/mem");
-    EXPECT_EQ(dir.names(), std::set<std::string>{record::kRecordFileName});
+    EXPECT_EQ(dir.names(), std::set<std::string>{kFileName});
 }
 
 // Only a file that exists holds scores: one that was missing is saved once it can be, and
@@ -460,7 +463,7 @@ TEST_F(RecordFile, SaveKeepsOwnerGroupAndModeWhereItMay) {
         EXPECT_EQ(readBytes(path), kNewBytes);
         EXPECT_EQ(ownerOf(path), c.owner);
         EXPECT_EQ(modeOf(path), c.mode);
-        EXPECT_EQ(dir.names(), std::set<std::string>{record::kRecordFileName});
+        EXPECT_EQ(dir.names(), std::set<std::string>{kFileName});
     }
 }
 
@@ -498,7 +501,7 @@ TEST_F(RecordFile, AWriteThatFailsHalfwayKeepsTheOldBytesAndLeavesNoTemporaryFil
     expectErrorAbout("cannot be written");
     EXPECT_EQ(error.find("Unknown error"), std::string::npos) << error;
     EXPECT_EQ(readBytes(path), kOldBytes);
-    EXPECT_EQ(dir.names(), std::set<std::string>{record::kRecordFileName});
+    EXPECT_EQ(dir.names(), std::set<std::string>{kFileName});
 }
 
 } // namespace

@@ -13,9 +13,7 @@ MessageDialog::Design clearDesign() {
             QPoint(16, 17),
             QRect(56, 20, 121, 41),
             QRect(56, 72, 81, 25),
-            3,
-            {QStringLiteral("おめでとうございます。"), QStringLiteral("次回300点でランクが"),
-             QStringLiteral("あなたは一級です。")}};
+            3};
 }
 
 } // namespace

@@ -6,8 +6,7 @@ namespace ui {
 namespace {
 
 // The caption starts with an ideographic space; a lost game always scores 0. The message
-// runs to three lines, the last one the waits or the groups of the hand, at their widest
-// nine waits, seven pairs, or a pair and four melds.
+// runs to three lines, the last one the waits or the groups of the hand.
 MessageDialog::Design gameOverDesign() {
     return {QStringLiteral("\u3000ゲームオーバー(0点)"),
             QSize(181, 97),
@@ -15,9 +14,7 @@ MessageDialog::Design gameOverDesign() {
             QPoint(16, 17),
             QRect(58, 15, 123, 35),
             QRect(56, 64, 81, 25),
-            3,
-            {QStringLiteral("待ち： 1 2 3 4 5 6 7 8 9"), QStringLiteral("11 22 33 44 55 66 77"),
-             QStringLiteral("11 123 456 789 999"), QStringLiteral("上がっていません。")}};
+            3};
 }
 
 } // namespace

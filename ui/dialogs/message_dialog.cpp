@@ -12,7 +12,7 @@
 namespace ui {
 
 MessageDialog::MessageDialog(QWidget* owner, const Design& design)
-    : FixedDialog(owner, design.caption, design.clientSize),
+    : FixedDialog(owner, design.caption, design.clientSize), design_(design),
       label_(new DialogLabel(this, QStringLiteral("Label1"), design.label)),
       okButton_(new QPushButton(QStringLiteral("OK"), this)) {
     new DialogIcon(this, design.pictureName, design.pictureTopLeft);
@@ -22,23 +22,26 @@ MessageDialog::MessageDialog(QWidget* owner, const Design& design)
     okButton_->setDefault(true);
     okButton_->setFocus();
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
-    fitLabel(design);
+    // High enough for messageLines lines of Japanese text in the dialog font, whatever the
+    // message: what runs past them is cut off.
+    const QStringList lines(design.messageLines, QStringLiteral("あ"));
+    design_.label.setHeight(
+        std::max(design.label.height(), textHeight(label_->font(), lines, design.label.width())));
+    fitLabel({});
 }
 
-void MessageDialog::fitLabel(const Design& design) {
-    const QFont& font = label_->font();
-    QRect label = design.label;
-    label.setWidth(std::max(label.width(), widestLine(font, design.widestLines)));
-    const QStringList lines(design.messageLines, design.widestLines.value(0));
-    label.setHeight(std::max(label.height(), textHeight(font, lines, label.width())));
+void MessageDialog::fitLabel(const QStringList& lines) {
+    QRect label = design_.label;
+    label.setWidth(std::max(label.width(), widestLine(label_->font(), lines)));
     label_->setFixedSize(label.size());
     label_->setGeometry(label);
-    setFixedSize(std::max(design.clientSize.width(), label.right() + 1),
-                 std::max(design.clientSize.height(), label.bottom() + 1));
+    setFixedSize(std::max(design_.clientSize.width(), label.right() + 1),
+                 std::max(design_.clientSize.height(), label.bottom() + 1));
 }
 
 void MessageDialog::setMessage(const QString& message) {
     message_ = message;
+    fitLabel(crLfToLineBreaks(message).split(QLatin1Char('\n')).mid(0, design_.messageLines));
     label_->setDesignText(message);
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <QStringList>
 
 namespace ui {
@@ -16,7 +17,7 @@ class MessageDialog : public FixedDialog {
     Q_OBJECT
 
   public:
-    // Places of the design, in pixels of the client area, and what the message label must hold.
+    // Places of the design, in pixels of the client area, and how many lines the label shows.
     struct Design {
         QString caption;
         QSize clientSize;
@@ -24,13 +25,13 @@ class MessageDialog : public FixedDialog {
         QPoint pictureTopLeft;
         QRect label;
         QRect okButton;
-        int messageLines;        // lines of the longest message
-        QStringList widestLines; // the widest lines the game writes, each kept on one line
+        int messageLines; // lines of the longest message
     };
 
     MessageDialog(QWidget* owner, const Design& design);
 
-    // The message has CR LF line breaks; message() gives back exactly what was set.
+    // The message has CR LF line breaks; message() gives back exactly what was set. The label
+    // widens, and the dialog with it, so that none of the lines it shows wraps.
     void setMessage(const QString& message);
     const QString& message() const { return message_; }
 
@@ -41,9 +42,11 @@ class MessageDialog : public FixedDialog {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    // Where the design's label is too small for the dialog font, it grows, and the dialog with it.
-    void fitLabel(const Design& design);
+    // Where the design's label is too narrow for these lines in the dialog font, it widens, and
+    // the dialog with it.
+    void fitLabel(const QStringList& lines);
 
+    Design design_; // its label as high as messageLines need
     DialogLabel* label_;
     QPushButton* okButton_;
     QString message_;

@@ -15,7 +15,8 @@ VersionDialog::VersionDialog(QWidget* owner)
 
     auto* version = new DialogLabel(this, QStringLiteral("Label1"), twipsRect(840, 240, 2055, 255));
     version->setFont(designFont(kPGothic, 9, true));
-    version->setDesignText(kVersionText);
+    // Two spaces before "Version"; the number is the project's.
+    version->setDesignText(QStringLiteral("Quorvane  Version " QUORVANE_VERSION));
 
     // The design's notice label runs past the right edge; its line is short enough not to.
     auto* notice = new DialogLabel(this, QStringLiteral("Label2"), twipsRect(840, 720, 3495, 255));

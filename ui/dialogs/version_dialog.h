@@ -7,10 +7,7 @@ namespace ui {
 
 class DialogLabel;
 
-// The version line, two spaces before "Version".
-inline const QString kVersionText = QStringLiteral("Quorvane  Version 4.5");
-
-// The notice line under it.
+// The notice line under the version line.
 inline const QString kVersionNotice = QStringLiteral("© Quorvane 開発チーム");
 
 class VersionDialog : public FixedDialog {
