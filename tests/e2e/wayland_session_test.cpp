@@ -103,6 +103,9 @@ TEST_P(WaylandSession, TheWindowGoesWhereThePlatformChoiceSends) {
         x.requestClose(window->id);
     } else {
         ASSERT_TRUE(waitForLog(wayland, 10s)) << "no Wayland window titled Quorvane\n" << gameLog();
+        // Its picture reaches the compositor. (Closed before that, Qt 6.4's Wayland client at
+        // times hangs on exit; a player only closes a window once it is on the screen.)
+        ASSERT_TRUE(waitForLog(".attach(wl_buffer@", 10s)) << "nothing drawn\n" << gameLog();
         for (const xsession::TopLevel& w : x.topLevels()) {
             EXPECT_NE(w.pid, pid) << "a window of the game on the X display: " << w.title;
         }

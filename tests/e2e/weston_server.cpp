@@ -8,6 +8,7 @@
 #include <regex>
 #include <sstream>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -44,6 +45,12 @@ WestonServer::WestonServer(std::chrono::milliseconds timeout) {
         throw std::runtime_error("cannot make a runtime directory");
     }
     runtimeDirectory_ = pattern;
+    // weston binds XWayland's socket in the folder for X sockets but does not make it, as an X
+    // server does; on a fresh system nothing may have made it yet.
+    const char* const xSockets = "/tmp/.X11-unix";
+    if (mkdir(xSockets, 01777) == 0) {
+        chmod(xSockets, 01777); // past the umask: every user's X server puts its socket there
+    }
 
     ChildOptions options;
     // The long backend name is the one that weston 10 knows, and later ones still accept it.
