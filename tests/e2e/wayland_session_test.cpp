@@ -58,7 +58,8 @@ class WaylandSession : public testing::TestWithParam<Session> {
             session.qpaPlatform ? std::string("QT_QPA_PLATFORM=") + session.qpaPlatform
                                 : "QT_QPA_PLATFORM",
             // The client's side of the Wayland protocol goes to the log: there the window
-            // shows when it reaches the compositor as a Wayland surface.
+            // shows when it reaches the compositor as a Wayland surface. (Objects are written
+            // name@id before libwayland 1.23, name#id since: the texts looked for hold neither.)
             "WAYLAND_DEBUG=1", "LSAN_OPTIONS=suppressions=" QUORVANE_LSAN_SUPPRESSIONS};
         return std::make_unique<xsession::ChildProcess>(options);
     }
@@ -105,7 +106,7 @@ TEST_P(WaylandSession, TheWindowGoesWhereThePlatformChoiceSends) {
         ASSERT_TRUE(waitForLog(wayland, 10s)) << "no Wayland window titled Quorvane\n" << gameLog();
         // Its picture reaches the compositor. (Closed before that, Qt 6.4's Wayland client at
         // times hangs on exit; a player only closes a window once it is on the screen.)
-        ASSERT_TRUE(waitForLog(".attach(wl_buffer@", 10s)) << "nothing drawn\n" << gameLog();
+        ASSERT_TRUE(waitForLog(".attach(wl_buffer", 10s)) << "nothing drawn\n" << gameLog();
         for (const xsession::TopLevel& w : x.topLevels()) {
             EXPECT_NE(w.pid, pid) << "a window of the game on the X display: " << w.title;
         }
