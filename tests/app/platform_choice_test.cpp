@@ -10,9 +10,9 @@ namespace app {
 namespace {
 
 struct Row {
-    const char* session;
+    const char* session = nullptr;
     SessionVariables variables;
-    const char* platform; // empty: Qt's own choice
+    const char* platform = nullptr; // empty: Qt's own choice
 };
 
 const Row kRows[] = {

@@ -60,7 +60,8 @@ class WaylandSession : public testing::TestWithParam<Session> {
             // The client's side of the Wayland protocol goes to the log: there the window
             // shows when it reaches the compositor as a Wayland surface. (Objects are written
             // name@id before libwayland 1.23, name#id since: the texts looked for hold neither.)
-            "WAYLAND_DEBUG=1", "LSAN_OPTIONS=suppressions=" QUORVANE_LSAN_SUPPRESSIONS};
+            "WAYLAND_DEBUG=1",
+            std::string("LSAN_OPTIONS=suppressions=") + QUORVANE_LSAN_SUPPRESSIONS};
         return std::make_unique<xsession::ChildProcess>(options);
     }
 

@@ -77,12 +77,13 @@ WestonServer::WestonServer(std::chrono::milliseconds timeout) {
         }
         if (process_->waitForExit(std::chrono::milliseconds(20)) ||
             ChildProcess::Clock::now() >= deadline) {
-            const std::string why =
-                process_->exited() ? "weston ended" : "weston named no X display";
+            std::string why = process_->exited() ? "weston ended" : "weston named no X display";
+            why += "; its log:\n";
+            why += text;
             process_.reset();
             std::error_code ignored;
             std::filesystem::remove_all(runtimeDirectory_, ignored);
-            throw std::runtime_error(why + "; its log:\n" + text);
+            throw std::runtime_error(why);
         }
     }
 }
