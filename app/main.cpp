@@ -1,5 +1,6 @@
 // Quorvane: starts the application, the window and the game.
 #include "app/close_on_signal.h"
+#include "app/platform_choice.h"
 #include "game/form1.h"
 #include "logic/random_source.h"
 #include "ui/dialogs/exec_presenter.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    app::applyPreferredPlatform();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));

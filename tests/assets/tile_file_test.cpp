@@ -2,6 +2,7 @@
 #include "file_bytes.h"
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 #include <algorithm>
 #include <cstdlib>
@@ -155,6 +156,35 @@ TEST_P(EveryFaceFile, FaceIsWhiteWithALightDither) {
     }
     EXPECT_GT(dither, 0) << "the dither is there";
     EXPECT_GT(white, 3 * dither) << "and stays light";
+}
+
+// A design pixel of white between the design and the frame on every side: inside the outline
+// at the top and the left, inside the grey edge at the bottom and the right. Ink there, even a
+// blended edge, runs into the frame.
+TEST_P(EveryFaceFile, DesignKeepsClearOfTheFrame) {
+    const TileFile t = GetParam();
+    const Bitmap24 bmp = load(t);
+    const int s = t.scale;
+    const int w = bmp.width();
+    const int h = bmp.height();
+    const struct {
+        const char* side;
+        QRect strip;
+    } strips[] = {
+        {"top", QRect(s, s, w - 3 * s, s)},
+        {"left", QRect(s, s, s, h - 3 * s)},
+        {"bottom", QRect(s, h - 3 * s, w - 3 * s, s)},
+        {"right", QRect(w - 3 * s, s, s, h - 3 * s)},
+    };
+    for (const auto& [side, strip] : strips) {
+        int inked = 0;
+        for (int y = strip.top(); y <= strip.bottom(); ++y) {
+            for (int x = strip.left(); x <= strip.right(); ++x) {
+                inked += isFaceGround(bmp.pixel(x, y)) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(inked, 0) << "pixels of the design next to the frame, " << side;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, EveryFaceFile, ::testing::ValuesIn(faceFiles()), fileLabel);

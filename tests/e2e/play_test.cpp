@@ -14,6 +14,8 @@ namespace {
 
 const std::string kGameOverTitle = "\u3000ゲームオーバー(0点)";
 const std::string kScoreTableTitle = "成績表";
+// What _NET_WM_ICON holds on a window that shows no icon in its title bar.
+const std::vector<std::pair<int, int>> kNoIcon;
 
 const TileAtlas& atlas(int scale = 1) {
     static const TileAtlas small(QStringLiteral(QUORVANE_ASSETS_DIR), 1);
@@ -143,6 +145,8 @@ TEST_F(Play, FirstRunFromDealToExit) {
         ASSERT_TRUE(game->clickAgari());
         const auto dialog = game->waitForDialog(kGameOverTitle);
         ASSERT_TRUE(dialog) << "no game over dialog\n" << game->log();
+        // No icon of its own, and the main window's bulb is not passed on to it.
+        EXPECT_EQ(game->x().iconSizes(dialog->id), kNoIcon);
         // 2360 and 1750 twips right of and below the main window's corner.
         EXPECT_NEAR(dialog->x - window.x, 2360 / 15.0, 1.0);
         EXPECT_NEAR(dialog->y - window.y, 1750 / 15.0, 1.0);
@@ -156,6 +160,7 @@ TEST_F(Play, FirstRunFromDealToExit) {
     ASSERT_TRUE(game->key("F6"));
     const auto table = game->waitForDialog(kScoreTableTitle);
     ASSERT_TRUE(table) << "no score table\n" << game->log();
+    EXPECT_EQ(game->x().iconSizes(table->id), kNoIcon);
     // Centred over the main window.
     EXPECT_NEAR(table->x + table->width / 2.0, window.x + window.width / 2.0, 1.0);
     EXPECT_NEAR(table->y + table->height / 2.0, window.y + window.height / 2.0, 1.0);

@@ -215,6 +215,7 @@ TEST_P(UnderWindowManager, TheOuterFrameIsCentredAndTheDialogsFollowItWhenMoved)
     ASSERT_TRUE(game.clickAgari());
     const auto dialog = game.waitForDialog(kGameOverTitle);
     ASSERT_TRUE(dialog) << "no game over dialog\n" << game.log();
+    EXPECT_TRUE(game.x().iconSizes(dialog->id).empty()) << "an icon in the dialog's title bar";
     const QRect dialogFrame = waitForFrameAround(game, *dialog);
     ASSERT_FALSE(dialogFrame.isEmpty()) << "the dialog got no frame";
     EXPECT_NEAR(dialogFrame.x() - moved.x(), 2360 / 15.0 * scale(), scale());

@@ -84,6 +84,24 @@ std::vector<std::uint32_t> XDisplay::cardinals(std::uint32_t window, std::uint32
     return std::vector<std::uint32_t>(data, data + xcb_get_property_value_length(reply.get()) / 4);
 }
 
+bool XDisplay::hasProperty(std::uint32_t window, std::uint32_t property) {
+    auto reply = owned(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, window, property, XCB_ATOM_ANY, 0, 0),
+        nullptr));
+    return reply && reply->type != XCB_ATOM_NONE;
+}
+
+std::vector<std::uint32_t> XDisplay::childrenOf(std::uint32_t window) {
+    auto tree =
+        owned(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));
+    if (!tree) {
+        return {};
+    }
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    return std::vector<std::uint32_t>(children,
+                                      children + xcb_query_tree_children_length(tree.get()));
+}
+
 int XDisplay::pidOf(std::uint32_t window) {
     const std::vector<std::uint32_t> pid =
         cardinals(window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL);
@@ -107,7 +125,20 @@ std::vector<TopLevel> XDisplay::topLevels() {
             result.push_back(*w);
         }
     }
-    for (const std::uint32_t client : cardinals(root_, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW)) {
+    std::vector<std::uint32_t> clients =
+        cardinals(root_, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
+    if (clients.empty()) {
+        // A window manager that keeps no client list (weston's, for XWayland) still marks the
+        // windows in its frames with WM_STATE.
+        for (const TopLevel& frame : std::vector<TopLevel>(result)) {
+            for (const std::uint32_t child : childrenOf(frame.id)) {
+                if (hasProperty(child, atom("WM_STATE"))) {
+                    clients.push_back(child);
+                }
+            }
+        }
+    }
+    for (const std::uint32_t client : clients) {
         const bool listed = std::any_of(result.begin(), result.end(),
                                         [client](const TopLevel& w) { return w.id == client; });
         if (!listed) {

@@ -50,7 +50,8 @@ class XDisplay {
     int screenHeight() const { return screenHeight_; }
 
     // The children of the root window, bottom to top, then the windows that a window manager
-    // keeps in frames of its own (_NET_CLIENT_LIST), where one runs.
+    // keeps in frames of its own (_NET_CLIENT_LIST, else those it marked with WM_STATE), where
+    // one runs.
     std::vector<TopLevel> topLevels();
     // The sizes (width, height) of the pictures in the window's _NET_WM_ICON.
     std::vector<std::pair<int, int>> iconSizes(std::uint32_t id);
@@ -93,6 +94,8 @@ class XDisplay {
   private:
     std::uint32_t atom(const char* name);
     std::string textProperty(std::uint32_t window, std::uint32_t property, std::uint32_t type);
+    bool hasProperty(std::uint32_t window, std::uint32_t property);
+    std::vector<std::uint32_t> childrenOf(std::uint32_t window);
     int pidOf(std::uint32_t window);
     std::vector<std::uint32_t> cardinals(std::uint32_t window, std::uint32_t property,
                                          std::uint32_t type);

@@ -63,9 +63,9 @@ void drawBird(QPainter& painter) {
         painter.translate(16.5, 21.0);
         painter.rotate(-10.0 + 28.0 * i);
         painter.setBrush(kGreen);
-        painter.drawEllipse(QRectF(1.0, -2.2, 11.0, 4.4));
+        painter.drawEllipse(QRectF(1.0, -2.2, 9.4, 4.4));
         painter.setBrush(kRed);
-        painter.drawEllipse(QPointF(9.5, 0.0), 1.4, 1.4);
+        painter.drawEllipse(QPointF(8.3, 0.0), 1.4, 1.4);
         painter.restore();
     }
 

@@ -55,7 +55,8 @@ void ink(QPainter& painter, const QPainterPath& path, const QColor& colour, qrea
 } // namespace
 
 void drawCharacters(QPainter& painter, int value) {
-    ink(painter, glyphPath(kNumerals.mid(value - 1, 1), 17.0, {14.5, 10.0}, 1.25), kInk, 0.9);
+    // The numeral's square starts low enough that the tallest, 九, keeps white under the outline.
+    ink(painter, glyphPath(kNumerals.mid(value - 1, 1), 15.0, {14.5, 10.75}, 1.25), kInk, 0.9);
     ink(painter, glyphPath(kMan, 19.0, {14.5, 26.5}, 1.1), kRed, 0.5);
 }
 

@@ -35,8 +35,8 @@ void drawDot(QPainter& painter, const Dot& dot) {
 // The one: rings inside rings around a red heart.
 void drawGreatCircle(QPainter& painter) {
     const QPointF centre(14.5, 18.5);
-    disc(painter, centre, 12.6, kDarkGrey);
-    disc(painter, centre, 11.4, kFaceWhite);
+    disc(painter, centre, 12.4, kDarkGrey);
+    disc(painter, centre, 11.2, kFaceWhite);
     disc(painter, centre, 10.2, kDarkGrey);
     disc(painter, centre, 8.2, kFaceWhite);
     disc(painter, centre, 7.0, kRed);
@@ -67,7 +67,7 @@ std::vector<Dot> layout(int value) {
         return {{9.0, 7.0, 4.6, false},  {20.0, 7.0, 4.6, false}, {9.0, 19.5, 4.6, true},
                 {20.0, 19.5, 4.6, true}, {9.0, 29.5, 4.6, true},  {20.0, 29.5, 4.6, true}};
     case 7:
-        return {{6.5, 5.6, 3.8, false}, {14.5, 9.0, 3.8, false}, {22.5, 12.4, 3.8, false},
+        return {{6.5, 6.0, 3.8, false}, {14.5, 9.4, 3.8, false}, {22.5, 12.8, 3.8, false},
                 {9.5, 21.5, 4.3, true}, {19.5, 21.5, 4.3, true}, {9.5, 30.5, 4.3, true},
                 {19.5, 30.5, 4.3, true}};
     case 8:

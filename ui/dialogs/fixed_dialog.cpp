@@ -5,6 +5,7 @@
 #include "placement.h"
 #include "ui/fonts.h"
 
+#include <QIcon>
 #include <QKeyEvent>
 
 namespace ui {
@@ -22,6 +23,9 @@ FixedDialog::FixedDialog(QWidget* owner, const QString& caption, QSize clientSiz
     // small labels were laid out for it.
     setFont(designFont(kPGothic, 9, false));
     setWindowTitle(caption);
+    // A dialog's title bar shows no icon. An empty icon of its own, since a window without one
+    // takes its owner's: the bulb would go to the window manager with the dialog.
+    setWindowIcon(QIcon());
     setModal(true);
     setFixedSize(clientSize);
     setSizeGripEnabled(false);
