@@ -81,6 +81,21 @@ TEST(ScoreHistory, RankBounds) {
     }
 }
 
+TEST(ScoreHistory, EveryRankNameAcrossItsHundred) {
+    const char* const names[] = {
+        "\u3000\u3000", "十級", "九級", "八級", "七級", "六級", "五級",
+        "四級",         "三級", "二級", "一級", "初段", "二段", "三段",
+        "四段",         "五段", "六段", "七段", "八段", "九段", "名人",
+    };
+    for (int rank = 0; rank <= 20; ++rank) {
+        for (const int total : {100 * rank, 100 * rank + 99}) {
+            const ScoreHistory h = withTotal(total, total < 300 ? total : 300);
+            ASSERT_EQ(h.historyTotal, total);
+            EXPECT_EQ(game::rankNames().at(h.rankIndex()), names[rank]) << total;
+        }
+    }
+}
+
 TEST(ScoreHistory, ClearMessages) {
     struct Case {
         const char* name;
