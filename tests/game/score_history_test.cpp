@@ -87,12 +87,18 @@ TEST(ScoreHistory, EveryRankNameAcrossItsHundred) {
         "四級",         "三級", "二級", "一級", "初段", "二段", "三段",
         "四段",         "五段", "六段", "七段", "八段", "九段", "名人",
     };
+    const auto expectRank = [](int total, const char* name) {
+        const ScoreHistory h = withTotal(total, total < 300 ? total : 300);
+        ASSERT_EQ(h.historyTotal, total);
+        EXPECT_EQ(game::rankNames().at(h.rankIndex()), name) << total;
+    };
     for (int rank = 0; rank <= 20; ++rank) {
-        for (const int total : {100 * rank, 100 * rank + 99}) {
-            const ScoreHistory h = withTotal(total, total < 300 ? total : 300);
-            ASSERT_EQ(h.historyTotal, total);
-            EXPECT_EQ(game::rankNames().at(h.rankIndex()), names[rank]) << total;
-        }
+        expectRank(100 * rank, names[rank]);
+        expectRank(100 * rank + 99, names[rank]);
+    }
+    // 名人 goes on up to the highest total there is.
+    for (const int total : {2100, 2199, 2500, 2999, 3000}) {
+        expectRank(total, "名人");
     }
 }
 
