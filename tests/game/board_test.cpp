@@ -21,6 +21,15 @@ std::string backs() {
     return "b b b b b b b b b b b b b b";
 }
 
+// The pictures of these values in one tile set: 'm' characters, 'p' circles, 's' bamboo.
+std::string faces(char set, const std::string& values) {
+    std::string out;
+    for (const char v : values) {
+        out += (out.empty() ? "" : " ") + std::string{set, v};
+    }
+    return out;
+}
+
 TEST(Board, StartupLeavesTheIdleBoard) {
     GameFixture g;
     EXPECT_EQ(g.shownTiles(), backs());
@@ -152,22 +161,36 @@ TEST(Board, KeyboardOnTheButtonDoesNothing) {
     EXPECT_EQ(g.window.captionOf(Caption::Agari), "スタート");
 }
 
-TEST(Board, DealShowsTheSortedHandInTheNextSet) {
+// Deals of a source that really shuffles, read off as the player sees them: each deal shuffles
+// the order that the one before left, and F5 deals the same wall again without a shuffle.
+TEST(Board, KnownDealsOfAShufflingSourceAndF5BringsThemBack) {
     GameFixture g(nullptr, /*stillRandom=*/false);
     g.pressAgari(Qt::RightButton);
     ASSERT_EQ(g.form->tileSet(), 1) << "a fresh record's first deal shows circles";
-    const auto& h = g.form->hand();
-    std::string want;
-    want += "p" + std::to_string(h.hand[0]);
-    for (int slot = 1; slot <= 13; ++slot) {
-        want += " p" + std::to_string(h.hand[slot]);
-        if (slot > 1) {
-            EXPECT_LE(h.hand[slot - 1], h.hand[slot]);
+    // The drawn tile first, then the thirteen in ascending order.
+    const std::string firstDeal = "p3 p1 p2 p2 p3 p4 p5 p7 p8 p8 p9 p9 p9 p9";
+    EXPECT_EQ(g.shownTiles(), firstDeal);
+    EXPECT_EQ(g.form->hand().wallPos, 15);
+
+    const auto discardSome = [&g] {
+        std::vector<std::string> seen;
+        for (const int slot : {0, 13, 1, 0}) {
+            g.pressTile(slot);
+            seen.push_back(g.shownTiles());
         }
-    }
-    EXPECT_EQ(g.shownTiles(), want);
-    EXPECT_EQ(h.hand[0], h.wall[14]);
-    EXPECT_EQ(h.wallPos, 15);
+        return seen;
+    };
+    const std::vector<std::string> afterDiscards = discardSome();
+    ASSERT_TRUE(g.presenter.shown.empty());
+    g.key(Qt::Key_F5);
+    EXPECT_EQ(g.shownTiles(), firstDeal);
+    EXPECT_EQ(g.window.captionOf(Caption::Nokori), "1");
+    EXPECT_EQ(discardSome(), afterDiscards) << "the same draws as after the deal";
+
+    g.pressAgari(); // not complete: the game is over
+    ASSERT_EQ(g.presenter.shown.size(), 1u);
+    g.pressAgari(); // the next game: a fresh shuffle of the wall as it stood, in bamboo
+    EXPECT_EQ(g.shownTiles(), "s4 s1 s2 s2 s3 s3 s4 s4 s7 s7 s8 s8 s9 s9");
 }
 
 TEST(Board, TileSetsCycleAcrossDealsAndRecords) {
@@ -185,14 +208,16 @@ TEST(Board, TileSetsCycleAcrossDealsAndRecords) {
         GameFixture g(&c.record);
         // A complete hand, dealt again and again since the shuffle changes nothing.
         g.startWith("1112345678999", 1);
+        // Every tile, the drawn one first, in the set of the deal.
+        const std::string hand = "11112345678999";
         EXPECT_EQ(g.form->tileSet(), c.firstSet) << c.name;
-        EXPECT_EQ(g.shownTiles().substr(0, 1), std::string(1, "mps"[c.firstSet])) << c.name;
+        EXPECT_EQ(g.shownTiles(), faces("mps"[c.firstSet], hand)) << c.name;
         g.pressAgari();
         EXPECT_EQ(g.form->tileSet(), (c.firstSet + 1) % 3) << c.name;
-        EXPECT_EQ(g.shownTiles().substr(0, 1), std::string(1, "mps"[(c.firstSet + 1) % 3]))
-            << c.name;
+        EXPECT_EQ(g.shownTiles(), faces("mps"[(c.firstSet + 1) % 3], hand)) << c.name;
         g.pressAgari();
         EXPECT_EQ(g.form->tileSet(), (c.firstSet + 2) % 3) << c.name;
+        EXPECT_EQ(g.shownTiles(), faces("mps"[(c.firstSet + 2) % 3], hand)) << c.name;
     }
 }
 
@@ -242,6 +267,20 @@ TEST(Board, RestartBringsBackTheDealWithoutTouchingTheClock) {
     EXPECT_EQ(g.window.captionOf(Caption::Label1), "298");
     EXPECT_EQ(g.form->tileSet(), 1);
     EXPECT_TRUE(g.window.timer1()->isActive());
+}
+
+TEST(Board, RestartKeepsTheWonHandsAndTheTileSet) {
+    GameFixture g;
+    g.startWith("1112345678999", 1);
+    g.pressAgari();
+    ASSERT_EQ(g.window.captionOf(Caption::Agari), "１");
+    g.form->Timer1_Timer();
+    g.key(Qt::Key_F5);
+    EXPECT_EQ(g.window.captionOf(Caption::Agari), "１");
+    EXPECT_EQ(g.shownTiles(), faces('s', "11112345678999"));
+    EXPECT_EQ(g.window.captionOf(Caption::Label1), "299");
+    g.pressAgari();
+    EXPECT_EQ(g.window.captionOf(Caption::Agari), "２") << "the count goes on from before F5";
 }
 
 TEST(Board, DrawNumberRunsFromOneToTwentyThree) {

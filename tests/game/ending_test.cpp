@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,6 +57,7 @@ TEST(Endings, EachGameOverPath) {
             for (const auto l : {Caption::Label1, Caption::Label2, Caption::Nokori}) {
                 EXPECT_EQ(g.window.textColourOf(l), ui::kDimGreen) << c.name;
             }
+            EXPECT_EQ(g.labelColours(), "dim dim dim dim") << c.name;
             EXPECT_EQ(g.beeps, 1) << c.name;
             EXPECT_EQ(g.form->history().history[1], 0) << c.name;
             EXPECT_EQ(g.form->history().historyPos, 2) << c.name;
@@ -83,6 +85,7 @@ TEST(Endings, EachGameOverPath) {
         EXPECT_EQ(g.window.captionOf(Caption::Agari), "スタート") << c.name;
         EXPECT_EQ(g.window.captionOf(Caption::Label1), "300") << c.name;
         EXPECT_FALSE(g.window.mnuRet()->isEnabled()) << c.name;
+        EXPECT_EQ(g.labelColours(), "dim dim dim hidden") << c.name;
     }
 }
 
@@ -105,6 +108,7 @@ TEST(Endings, WinsCountUpAndTheTenthClears) {
     g.presenter.whileOpen = [&](QDialog&) {
         EXPECT_EQ(g.window.captionOf(Caption::Agari), "１０");
         EXPECT_EQ(g.window.captionOf(Caption::Label3), "九級");
+        EXPECT_EQ(g.labelColours(), "dim dim dim dim");
         EXPECT_FALSE(g.window.timer1()->isActive());
         EXPECT_EQ(g.beeps, 1);
     };
@@ -119,6 +123,112 @@ TEST(Endings, WinsCountUpAndTheTenthClears) {
     EXPECT_EQ(g.form->history().historyTotal, 250);
     EXPECT_EQ(g.window.captionOf(Caption::Agari), "スタート");
     EXPECT_EQ(g.form->gameState(), 1);
+    EXPECT_EQ(g.labelColours(), "dim dim dim hidden");
+}
+
+// Held 5666777889999 waits on a 6 alone, and the wall keeps its last 6 for the 23rd draw.
+const std::string kCompleteAtTheLastDraw = "5666777889999"
+                                           "1111222233334444555788"
+                                           "6";
+
+TEST(Endings, AHandCompleteAtTheTwentyThirdDraw) {
+    for (const bool declare : {true, false}) {
+        GameFixture g;
+        g.pressAgari();
+        g.layWall(kCompleteAtTheLastDraw);
+        g.key(Qt::Key_F5);
+        for (int n = 1; n < 23; ++n) {
+            g.pressTile(0);
+        }
+        ASSERT_TRUE(g.presenter.shown.empty()) << "not complete before the last draw";
+        ASSERT_EQ(g.window.captionOf(Caption::Nokori), "23");
+        if (declare) {
+            g.pressAgari();
+            EXPECT_TRUE(g.presenter.shown.empty());
+            EXPECT_EQ(g.window.captionOf(Caption::Agari), "１");
+            EXPECT_EQ(g.window.captionOf(Caption::Nokori), "1") << "a new deal";
+            EXPECT_EQ(g.form->gameState(), 0);
+        } else {
+            // The complete hand is checked first: the wall being used up does not matter.
+            g.pressTile(4);
+            ASSERT_EQ(g.presenter.shown.size(), 1u);
+            EXPECT_EQ(g.presenter.shown[0].message, "上がっています。\r\n\r\n567 66 678 789 999");
+            EXPECT_EQ(g.form->gameState(), 1);
+        }
+    }
+}
+
+// Whatever ended the game before, the next one starts from 300 seconds, no hand won, draw 1
+// and bright labels; the idle board between them takes neither F5 nor presses on the tiles.
+TEST(Endings, ASecondGameInTheSameRunStartsAfresh) {
+    struct Case {
+        const char* name;
+        std::function<void(GameFixture&)> firstGame;
+    };
+    const Case cases[] = {
+        {"game over after two wins, ticks and discards",
+         [](GameFixture& g) {
+             g.startWith("1112345678999", 1);
+             g.pressAgari();
+             g.pressAgari();
+             for (int n = 0; n < 5; ++n) {
+                 g.form->Timer1_Timer();
+             }
+             g.layWall("1123556778999", 4); // never complete
+             g.key(Qt::Key_F5);
+             for (int n = 0; n < 3; ++n) {
+                 g.pressTile(0);
+             }
+             ASSERT_EQ(g.window.captionOf(Caption::Agari), "２");
+             ASSERT_EQ(g.window.captionOf(Caption::Nokori), "4");
+             g.pressAgari(); // not complete
+         }},
+        {"clear",
+         [](GameFixture& g) {
+             g.startWith("1112345678999", 1);
+             for (int n = 0; n < 10; ++n) {
+                 g.form->Timer1_Timer();
+                 g.pressAgari();
+             }
+         }},
+        {"wall used up",
+         [](GameFixture& g) {
+             g.startWith("1123556778999", 4);
+             for (int n = 0; n < 22; ++n) {
+                 g.pressTile(0);
+             }
+             g.form->Timer1_Timer();
+             g.pressTile(7);
+         }},
+    };
+    for (const auto& c : cases) {
+        GameFixture g;
+        c.firstGame(g);
+        ASSERT_EQ(g.presenter.shown.size(), 1u) << c.name;
+        ASSERT_EQ(g.form->gameState(), 1) << c.name;
+
+        // A tile set is known by now, so F5 or a press would show faces if they acted.
+        g.key(Qt::Key_F5);
+        g.pressTile(0);
+        g.pressTile(9, Qt::RightButton);
+        EXPECT_EQ(g.shownTiles(), backs()) << c.name;
+        EXPECT_EQ(g.presenter.shown.size(), 1u) << c.name;
+        EXPECT_EQ(g.form->gameState(), 1) << c.name;
+        EXPECT_EQ(g.labelColours(), "dim dim dim hidden") << c.name;
+
+        g.pressAgari();
+        EXPECT_EQ(g.window.captionOf(Caption::Label1), "300") << c.name;
+        EXPECT_EQ(g.window.captionOf(Caption::Agari), "上がり") << c.name;
+        EXPECT_EQ(g.window.captionOf(Caption::Nokori), "1") << c.name;
+        EXPECT_EQ(g.labelColours(), "bright bright bright bright") << c.name;
+        g.form->Timer1_Timer();
+        EXPECT_EQ(g.window.captionOf(Caption::Label1), "299") << c.name;
+        g.layWall("1112345678999", 1);
+        g.key(Qt::Key_F5);
+        g.pressAgari();
+        EXPECT_EQ(g.window.captionOf(Caption::Agari), "１") << c.name;
+        EXPECT_EQ(g.presenter.shown.size(), 1u) << c.name;
+    }
 }
 
 TEST(Endings, AClearAtZeroSecondsScoresZero) {

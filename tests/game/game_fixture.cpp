@@ -8,10 +8,14 @@
 #include "ui/tile_picture.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace testing_support {
+
+using ui::Caption;
 
 void RecordingPresenter::showModal(QDialog& dialog) {
     ShownDialog entry;
@@ -39,7 +43,7 @@ GameFixture::GameFixture(const std::string* record, bool stillRandom,
         file.write(record->data(), qint64(record->size()));
     }
     game::Services services;
-    services.random = stillRandom ? static_cast<logic::RandomSource*>(&still) : &seeded;
+    services.random = stillRandom ? static_cast<logic::RandomSource*>(&still) : &shuffling;
     services.presenter = realPresenter != nullptr ? realPresenter : &presenter;
     services.beep = [this] { ++beeps; };
     services.recordPath = recordPath();
@@ -81,6 +85,14 @@ void GameFixture::layWall(const std::string& held, int drawn) {
         while (left[v]-- > 0) {
             wall[i++] = v;
         }
+    }
+}
+
+void GameFixture::layWall(const std::string& tiles) {
+    ASSERT_EQ(tiles.size(), 36u) << tiles;
+    auto& wall = form->handForTest().wall;
+    for (int i = 1; i <= 36; ++i) {
+        wall[i] = tiles[i - 1] - '0';
     }
 }
 
@@ -130,6 +142,25 @@ std::string GameFixture::shownTiles() const {
 std::vector<int> GameFixture::heldValues() const {
     const auto& h = form->hand().hand;
     return {h.begin() + 1, h.end()};
+}
+
+std::string GameFixture::labelColours() const {
+    const auto name = [this](Caption control) -> std::string {
+        switch (window.textColourOf(control)) {
+        case ui::kDimGreen:
+            return "dim";
+        case ui::kBrightGreen:
+            return "bright";
+        case ui::kOlive:
+            return "olive";
+        case ui::kYellow:
+            return "yellow";
+        default:
+            return "other";
+        }
+    };
+    return name(Caption::Label1) + " " + name(Caption::Label2) + " " + name(Caption::Label3) + " " +
+           (window.nokori()->isVisible() ? name(Caption::Nokori) : "hidden");
 }
 
 } // namespace testing_support

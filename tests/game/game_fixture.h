@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,19 @@ namespace testing_support {
 class StillRandom final : public logic::RandomSource {
   public:
     double next() override { return 0.5; }
+};
+
+// Really shuffles, and alike on every machine: a linear congruential generator, whole-number
+// arithmetic only, so that a test can name the deals it gives.
+class KnownRandom final : public logic::RandomSource {
+  public:
+    double next() override {
+        state_ = state_ * 1103515245u + 12345u;
+        return double(state_ >> 8) / double(1u << 24);
+    }
+
+  private:
+    std::uint32_t state_ = 1;
 };
 
 struct ShownDialog {
@@ -50,6 +64,9 @@ class GameFixture {
     // Lays out the wall so that the next deal (or F5) gives these thirteen held tiles and
     // this drawn tile; the remaining tiles follow in value order. Digits, e.g. "1112345678999".
     void layWall(const std::string& held, int drawn);
+    // Lays out all 36 tiles of the wall in the order given, e.g. the held thirteen, then the
+    // drawn tiles in the order they come.
+    void layWall(const std::string& tiles);
     // Starts a game with the given mouse button and then deals the laid-out wall with F5.
     void startWith(const std::string& held, int drawn);
 
@@ -61,12 +78,15 @@ class GameFixture {
     // Every picture the fourteen holders show, as "b" (back) or set letter and value ("p3").
     std::string shownTiles() const;
     std::vector<int> heldValues() const;
+    // The text colours of Label1, Label2, Label3 and nokori, e.g. "bright bright olive dim";
+    // "hidden" for nokori when it is not shown.
+    std::string labelColours() const;
 
     QTemporaryDir dir;
     ui::MainWindow window;
     RecordingPresenter presenter;
     StillRandom still;
-    logic::SeededRandom seeded{20261213};
+    KnownRandom shuffling;
     int beeps = 0;
     std::unique_ptr<game::Form1> form;
 };

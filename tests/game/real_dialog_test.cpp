@@ -88,20 +88,24 @@ TEST(RealDialogs, GameOverClosesByOkEnterSpaceAndTheCloseButton) {
 
 TEST(RealDialogs, ClearShowsScoreAndRankAndClosesByOk) {
     RealGame r;
+    r.g.window.move(40, 30);
     r.g.startWith("1112345678999", 1);
     for (int n = 0; n < 9; ++n) {
         r.g.pressAgari();
     }
     QString caption;
     QString message;
+    QPoint offset;
     whenModalOpens([&](QDialog& d) {
         auto& cle = static_cast<ui::ClearDialog&>(d);
         caption = cle.windowTitle();
         message = cle.message();
+        offset = d.pos() - r.g.window.pos();
         QTest::mouseClick(&cle.okButton(), Qt::LeftButton);
     });
     r.g.pressAgari();
     EXPECT_EQ(caption, "クリアー(300点)");
+    EXPECT_EQ(offset, QPoint(157, 117));
     EXPECT_EQ(message, "あなたは八級です。\r\n次回100点でランクが\r\n上がります。");
     EXPECT_EQ(r.g.form->gameState(), 1);
 }

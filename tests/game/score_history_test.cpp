@@ -81,6 +81,27 @@ TEST(ScoreHistory, RankBounds) {
     }
 }
 
+TEST(ScoreHistory, EveryRankNameAcrossItsHundred) {
+    const char* const names[] = {
+        "\u3000\u3000", "十級", "九級", "八級", "七級", "六級", "五級",
+        "四級",         "三級", "二級", "一級", "初段", "二段", "三段",
+        "四段",         "五段", "六段", "七段", "八段", "九段", "名人",
+    };
+    const auto expectRank = [](int total, const char* name) {
+        const ScoreHistory h = withTotal(total, total < 300 ? total : 300);
+        ASSERT_EQ(h.historyTotal, total);
+        EXPECT_EQ(game::rankNames().at(h.rankIndex()), name) << total;
+    };
+    for (int rank = 0; rank <= 20; ++rank) {
+        expectRank(100 * rank, names[rank]);
+        expectRank(100 * rank + 99, names[rank]);
+    }
+    // 名人 goes on up to the highest total there is.
+    for (const int total : {2100, 2199, 2500, 2999, 3000}) {
+        expectRank(total, "名人");
+    }
+}
+
 TEST(ScoreHistory, ClearMessages) {
     struct Case {
         const char* name;
