@@ -1,6 +1,8 @@
 // Score ring, total, rank and the clear message.
 #include "score_history.h"
 
+#include "logic/game_length.h"
+
 namespace game {
 
 const std::array<std::string, kRankCount>& rankNames() {
@@ -54,7 +56,7 @@ std::string ScoreHistory::clearMessage(int rank) const {
     // given that it replaces the oldest score.
     const int nextTarget = history[historyPos] + 100 * (rank + 1) - historyTotal;
     const std::string& name = rankNames().at(rank);
-    if (nextTarget <= 300) {
+    if (nextTarget <= logic::kGameSeconds) { // no game scores more
         return "あなたは" + name + "です。" + kCrLf + "次回" + std::to_string(nextTarget) +
                "点でランクが" + kCrLf + "上がります。";
     }

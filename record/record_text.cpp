@@ -1,6 +1,8 @@
 // Reading and writing the twelve values of the record file as text.
 #include "record_text.h"
 
+#include "logic/game_length.h"
+
 #include <algorithm>
 
 namespace record {
@@ -136,7 +138,7 @@ Record parseRecord(std::string_view bytes, std::vector<int>& rejected) {
         if (reader.atEnd()) {
             return r;
         }
-        slot = take(within(reader.nextNumber(), 0, kMaxScore));
+        slot = take(within(reader.nextNumber(), 0, logic::kGameSeconds));
     }
     if (!reader.atEnd()) {
         r.tileSet = take(within(reader.nextNumber(), 0, kMaxTileSet));

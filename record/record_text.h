@@ -11,8 +11,8 @@
 namespace record {
 
 // What a record file gave. An empty optional is a value that was missing or empty, or
-// content the game never writes (text, fractions, signs, a score above 300, a tile set
-// outside 0..2), which counts as empty rather than as a wrong number.
+// content the game never writes (text, fractions, signs, a score above logic::kGameSeconds,
+// a tile set outside 0..2), which counts as empty rather than as a wrong number.
 struct Record {
     std::optional<int> historyPos;
     std::array<std::optional<int>, 10> history; // slots 1..10 at indices 0..9
@@ -30,7 +30,6 @@ inline constexpr std::size_t kMaxRecordBytes = std::size_t{64} * 1024;
 // needs more than three; the cap keeps the value within int).
 inline constexpr int kMaxItemDigits = 9;
 
-inline constexpr int kMaxScore = 300;
 inline constexpr int kMaxTileSet = 2;
 
 // Reads historyPos, history(1..10) and tileSet in that order, one item each, testing for

@@ -1,4 +1,5 @@
 // libFuzzer target: any bytes as a record file, and the invariants of reading and writing.
+#include "logic/game_length.h"
 #include "record/record_text.h"
 
 #include <array>
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Only what the game can write survives the reading.
     check(within(r.historyPos, 0, 999'999'999));
     for (const auto& slot : r.history) {
-        check(within(slot, 0, record::kMaxScore));
+        check(within(slot, 0, logic::kGameSeconds));
     }
     check(within(r.tileSet, 0, record::kMaxTileSet));
 

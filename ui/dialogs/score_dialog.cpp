@@ -2,6 +2,7 @@
 #include "score_dialog.h"
 
 #include "dialog_label.h"
+#include "logic/game_length.h"
 #include "text_fit.h"
 #include "twips.h"
 #include "ui/colour_word.h"
@@ -15,8 +16,9 @@ namespace {
 
 const QSize kDesignClient(twipsToPixels(1575), twipsToPixels(3630));
 
-// The widest value a row can hold: the total of ten games of at most 300.
-constexpr int kValueDigits = 4;
+// The widest value a row can hold: the total of ten games, each scoring at most the length of
+// a game.
+const QString kHighestTotal = QString::number(kScoreRows * logic::kGameSeconds);
 
 // The least gap between the value column and the dialog's right edge, as at the title.
 constexpr int kRightMargin = 5;
@@ -24,7 +26,7 @@ constexpr int kRightMargin = 5;
 QStringList widestValues() {
     QStringList values;
     for (char digit = '0'; digit <= '9'; ++digit) {
-        values << QString(kValueDigits, QChar(digit));
+        values << QString(kHighestTotal.size(), QChar(digit));
     }
     return values;
 }
@@ -75,9 +77,9 @@ void ScoreDialog::fitColumns() {
     values.moveLeft(std::max(values.left(), labels.right() + 1));
     values.setWidth(std::max(values.width(), widestLine(font, widestValues())));
 
-    const int height = std::max(
-        {labels.height(), textHeight(font, rowLabels, labels.width()),
-         textHeight(font, QStringList(kScoreRows + 1, QStringLiteral("3000")), values.width())});
+    const int height =
+        std::max({labels.height(), textHeight(font, rowLabels, labels.width()),
+                  textHeight(font, QStringList(kScoreRows + 1, kHighestTotal), values.width())});
     labels.setHeight(height);
     values.setHeight(height);
 
