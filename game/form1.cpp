@@ -10,9 +10,7 @@
 #include "ui/dialogs/score_dialog.h"
 #include "ui/dialogs/version_dialog.h"
 #include "ui/main_window.h"
-#include "ui/press_button.h"
 
-#include <QApplication>
 #include <iostream>
 
 namespace game {
@@ -65,14 +63,12 @@ void Form1::Form_Load() {
 
 void Form1::裏側() {
     gameState_ = 1;
-    timeLeft_ = 300;
+    timeLeft_ = logic::kGameSeconds;
     agariCount_ = 0;
     endingRecorded_ = false;
-    window_.setTextColour(Caption::Label1, ui::kDimGreen);
-    window_.setTextColour(Caption::Label2, ui::kDimGreen);
-    paintRank(ui::kDimGreen);
+    colourLabels(ui::kDimGreen);
     window_.setNokoriVisible(false);
-    window_.setCaption(Caption::Label1, QStringLiteral("300"));
+    window_.setCaption(Caption::Label1, QString::number(timeLeft_));
     window_.setCaption(Caption::Agari, QStringLiteral("スタート"));
     for (int slot = 0; slot < ui::MainWindow::kTileCount; ++slot) {
         window_.showBack(slot);
@@ -93,11 +89,8 @@ void Form1::agari_MouseDown() {
 }
 
 void Form1::startGame() {
-    window_.setTextColour(Caption::Label1, ui::kBrightGreen);
-    window_.setTextColour(Caption::Label2, ui::kBrightGreen);
-    paintRank(ui::kBrightGreen);
+    colourLabels(ui::kBrightGreen);
     window_.setNokoriVisible(true);
-    window_.setTextColour(Caption::Nokori, ui::kBrightGreen);
     for (int slot = 0; slot < ui::MainWindow::kTileCount; ++slot) {
         window_.setTileEnabled(slot, true);
     }
@@ -116,6 +109,11 @@ void Form1::配牌() {
     }
     tileSet_ = next;
     hand_.shuffleWall(*services_.random);
+    showDeal();
+}
+
+// The thirteen and the first draw of the wall as it stands.
+void Form1::showDeal() {
     hand_.dealHand();
     refreshPictures();
     hand_.wallPos = 15;
@@ -145,7 +143,7 @@ void Form1::切る(int index) {
     // Discarding from a complete hand instead of declaring it ends the game.
     判定();
     if (judgement_.agariFlag != 0) {
-        setGameOverMessage(text(logic::agariMessage(judgement_)));
+        gameOverMessage_ = text(logic::agariMessage(judgement_));
         Over();
         return;
     }
@@ -153,7 +151,7 @@ void Form1::切る(int index) {
         // No tile left to draw: the pressed tile vanishes as if thrown away.
         window_.setCaption(Caption::Nokori, QString());
         window_.setTileVisible(index, false);
-        setGameOverMessage(QStringLiteral("\r\nツモがありません。"));
+        gameOverMessage_ = QStringLiteral("\r\nツモがありません。");
         Over();
         window_.setTileVisible(index, true);
         return;
@@ -166,10 +164,7 @@ void Form1::切る(int index) {
 
 void Form1::mnuRet_Click() {
     // The same deal again: same thirteen, same draws; the clock runs on.
-    hand_.dealHand();
-    refreshPictures();
-    hand_.wallPos = 15;
-    window_.setCaption(Caption::Nokori, QStringLiteral("1"));
+    showDeal();
 }
 
 void Form1::判定() {
@@ -185,10 +180,7 @@ void Form1::Timer1_Timer() {
     }
     if (timeLeft_ == 0) {
         // Out of time does not end the game; there is just nothing left to score.
-        window_.setTextColour(Caption::Label1, ui::kDimGreen);
-        window_.setTextColour(Caption::Label2, ui::kDimGreen);
-        paintRank(ui::kDimGreen);
-        window_.setTextColour(Caption::Nokori, ui::kDimGreen);
+        colourLabels(ui::kDimGreen);
     }
     window_.setCaption(Caption::Label1, QString::number(timeLeft_));
 }
@@ -199,7 +191,7 @@ void Form1::Timer1_Timer() {
 void Form1::declare() {
     判定();
     if (judgement_.agariFlag != 1) {
-        setGameOverMessage(text(logic::notAgariMessage(hand_, judgement_)));
+        gameOverMessage_ = text(logic::notAgariMessage(hand_, judgement_));
         Over();
         return;
     }
@@ -212,54 +204,40 @@ void Form1::declare() {
     配牌(); // the clock runs on through the new deal
 }
 
-void Form1::colourLabels(ui::ColourWord colour) {
-    window_.setTextColour(Caption::Label1, colour);
-    window_.setTextColour(Caption::Label2, colour);
-    window_.setTextColour(Caption::Nokori, colour);
+// Both endings alike: the clock stops, the game's score goes into the ring, the labels dim,
+// the rank label follows the new total and the bell rings. The board keeps the last hand
+// until the ending's dialog has been closed.
+void Form1::finishGame(int score) {
+    window_.setTimerOn(false);
+    history_.recordScore(score);
+    endingRecorded_ = true;
+    history_.sumHistory();
+    showRank();
+    colourLabels(ui::kDimGreen);
+    services_.beep();
 }
 
-void Form1::setGameOverMessage(const QString& message) {
-    if (!gameOver_) {
-        gameOver_ = std::make_unique<ui::GameOverDialog>(&window_);
-    }
-    gameOver_->setMessage(message);
+// The ending's dialog beside the window; once the player has closed it, the idle board.
+void Form1::showEnding(ui::MessageDialog& dialog) {
+    ui::placeFromOwner(dialog, window_);
+    services_.presenter->showModal(dialog);
+    裏側();
 }
 
 void Form1::Over() {
-    window_.setTimerOn(false);
-    colourLabels(ui::kDimGreen);
-    services_.beep();
-    history_.recordScore(0);
-    endingRecorded_ = true;
-    history_.sumHistory();
-    paintRank(ui::kDimGreen);
-    showRank();
-    if (!gameOver_) {
-        gameOver_ = std::make_unique<ui::GameOverDialog>(&window_);
-    }
-    ui::placeFromOwner(*gameOver_, window_);
-    services_.presenter->showModal(*gameOver_);
-    gameOver_.reset(); // the next game over starts again from the design
-    裏側();
+    finishGame(0);
+    ui::GameOverDialog gameOver(&window_);
+    gameOver.setMessage(gameOverMessage_);
+    showEnding(gameOver);
 }
 
 void Form1::clear() {
-    window_.setTimerOn(false);
-    history_.recordScore(timeLeft_);
-    endingRecorded_ = true;
-    history_.sumHistory();
-    paintRank(ui::kDimGreen);
-    const int rank = history_.rankIndex();
-    showRank();
-    colourLabels(ui::kDimGreen);
-    services_.beep();
+    finishGame(timeLeft_);
     ui::ClearDialog cle(&window_);
     cle.setCaption(QStringLiteral("クリアー(") + QString::number(timeLeft_) +
                    QStringLiteral("点)"));
-    cle.setMessage(text(history_.clearMessage(rank)));
-    ui::placeFromOwner(cle, window_);
-    services_.presenter->showModal(cle);
-    裏側();
+    cle.setMessage(text(history_.clearMessage(history_.rankIndex())));
+    showEnding(cle);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -269,13 +247,26 @@ void Form1::showRank() {
     window_.setCaption(Caption::Label3, text(rankNames().at(history_.rankIndex())));
 }
 
+// Label1, Label2 and nokori take the base colour, and so does the rank label below 初段.
+void Form1::colourLabels(ui::ColourWord base) {
+    window_.setTextColour(Caption::Label1, base);
+    window_.setTextColour(Caption::Label2, base);
+    window_.setTextColour(Caption::Nokori, base);
+    paintRank(base);
+}
+
+// The dan ranks and 名人 keep their own colour in every state of the board.
 void Form1::paintRank(ui::ColourWord base) {
     ui::ColourWord colour = base;
-    if (history_.historyTotal >= 1100) {
+    switch (history_.rankTier()) {
+    case RankTier::Kyu:
+        break;
+    case RankTier::Dan:
         colour = ui::kOlive;
-    }
-    if (history_.historyTotal >= 2000) {
+        break;
+    case RankTier::Meijin:
         colour = ui::kYellow;
+        break;
     }
     window_.setTextColour(Caption::Label3, colour);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/score_history.h"
+#include "logic/game_length.h"
 #include "logic/hand.h"
 #include "logic/judgement.h"
 #include "record/record_file.h"
@@ -11,13 +12,12 @@
 #include <QString>
 #include <array>
 #include <functional>
-#include <memory>
 #include <optional>
 
 namespace ui {
 class MainWindow;
 class DialogPresenter;
-class GameOverDialog;
+class MessageDialog;
 } // namespace ui
 
 namespace game {
@@ -63,19 +63,20 @@ class Form1 : public QObject {
     int agariCount() const { return agariCount_; }
     std::optional<int> tileSet() const { return tileSet_; }
     const logic::Hand& hand() const { return hand_; }
-    logic::Hand& handForTest() { return hand_; }
     const ScoreHistory& history() const { return history_; }
     const logic::Judgement& judgement() const { return judgement_; }
 
   private:
     void startGame();
+    void showDeal();
     void declare();
     void clear();
+    void finishGame(int score);
+    void showEnding(ui::MessageDialog& dialog);
     void refreshPictures();
     void showRank();
     void paintRank(ui::ColourWord base);
-    void setGameOverMessage(const QString& text);
-    void colourLabels(ui::ColourWord colour);
+    void colourLabels(ui::ColourWord base);
     void loadRecord();
     void saveRecord();
 
@@ -88,13 +89,14 @@ class Form1 : public QObject {
     ScoreHistory history_;
     std::array<QString, 11> countLabels_; // 1..10
     int gameState_ = 1;
-    int timeLeft_ = 300;
+    int timeLeft_ = logic::kGameSeconds;
     int agariCount_ = 0;
     std::optional<int> tileSet_;
     // Set once an ending has recorded its score, until the idle board: a close request
     // arriving under the ending's dialog must not record the game a second time.
     bool endingRecorded_ = false;
-    std::unique_ptr<ui::GameOverDialog> gameOver_;
+    // What the game-over dialog says, set by the move that lost the game before Over runs.
+    QString gameOverMessage_;
 };
 
 } // namespace game

@@ -1,4 +1,4 @@
-// Score ring, total, rank and the clear message.
+// Score ring, total, rank, its tier and the clear message.
 #include "score_history.h"
 
 #include "logic/game_length.h"
@@ -45,6 +45,14 @@ void ScoreHistory::sumHistory() {
 int ScoreHistory::rankIndex() const {
     const int index = historyTotal / 100;
     return index > kRankCount - 1 ? kRankCount - 1 : index;
+}
+
+RankTier ScoreHistory::rankTier() const {
+    const int rank = rankIndex();
+    if (rank == kRankCount - 1) {
+        return RankTier::Meijin;
+    }
+    return rank >= kFirstDanRank ? RankTier::Dan : RankTier::Kyu;
 }
 
 std::string ScoreHistory::clearMessage(int rank) const {

@@ -1,4 +1,4 @@
-// The ring of the last ten game scores, their total and the 21 rank names.
+// The ring of the last ten game scores, their total, the 21 rank names and their tiers.
 #pragma once
 
 #include <array>
@@ -9,6 +9,14 @@ namespace game {
 
 inline constexpr int kHistorySize = 10;
 inline constexpr int kRankCount = 21;
+inline constexpr int kFirstDanRank = 11; // 初段
+
+// The ranks fall into three tiers, which the rank label tells apart by its colour.
+enum class RankTier {
+    Kyu,    // no rank yet, and 十級 to 一級: the label takes the colour of the board's state
+    Dan,    // 初段 to 九段: olive in every state
+    Meijin, // 名人: yellow in every state
+};
 
 // rankNames(0..20), UTF-8; index 0 is two ideographic spaces, so the label looks empty.
 const std::array<std::string, kRankCount>& rankNames();
@@ -29,6 +37,7 @@ struct ScoreHistory {
     void sumHistory();
     // The rank of the total: 100 points a rank, 名人 from 2000 up.
     int rankIndex() const;
+    RankTier rankTier() const;
     // The text of the clear dialog for the rank just reached.
     std::string clearMessage(int rankIndex) const;
     // The ten scores, newest first (scoreRows(1) at index 0).

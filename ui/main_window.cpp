@@ -111,25 +111,25 @@ void MainWindow::buildMenu() {
     menuFont.setResolveMask(QFont::AllPropertiesResolved);
     menuBar()->setFont(menuFont);
 
-    mnuGame_ = menuBar()->addMenu(QStringLiteral("ゲーム(&G)"));
-    mnuGame_->setObjectName(QStringLiteral("mnuGame"));
-    mnuRet_ = mnuGame_->addAction(QStringLiteral("配牌に戻す(&R)"));
+    QMenu* mnuGame = menuBar()->addMenu(QStringLiteral("ゲーム(&G)"));
+    mnuGame->setObjectName(QStringLiteral("mnuGame"));
+    mnuRet_ = mnuGame->addAction(QStringLiteral("配牌に戻す(&R)"));
     mnuRet_->setObjectName(QStringLiteral("mnuRet"));
     mnuRet_->setShortcut(Qt::Key_F5);
-    mnuSco_ = mnuGame_->addAction(QStringLiteral("成績表(&S)"));
-    mnuSco_->setObjectName(QStringLiteral("mnuSco"));
-    mnuSco_->setShortcut(Qt::Key_F6);
-    mnuGame_->addSeparator();
-    mnuEnd_ = mnuGame_->addAction(QStringLiteral("Quorvaneの終了(&X)"));
-    mnuEnd_->setObjectName(QStringLiteral("mnuEnd"));
-    mnuEnd_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    mnuVer_ = menuBar()->addAction(QStringLiteral("バージョン情報(&A)"));
-    mnuVer_->setObjectName(QStringLiteral("mnuVer"));
+    QAction* mnuSco = mnuGame->addAction(QStringLiteral("成績表(&S)"));
+    mnuSco->setObjectName(QStringLiteral("mnuSco"));
+    mnuSco->setShortcut(Qt::Key_F6);
+    mnuGame->addSeparator();
+    QAction* mnuEnd = mnuGame->addAction(QStringLiteral("Quorvaneの終了(&X)"));
+    mnuEnd->setObjectName(QStringLiteral("mnuEnd"));
+    mnuEnd->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    QAction* mnuVer = menuBar()->addAction(QStringLiteral("バージョン情報(&A)"));
+    mnuVer->setObjectName(QStringLiteral("mnuVer"));
 
     connect(mnuRet_, &QAction::triggered, this, &MainWindow::restartChosen);
-    connect(mnuSco_, &QAction::triggered, this, &MainWindow::scoresChosen);
-    connect(mnuEnd_, &QAction::triggered, this, &MainWindow::close);
-    connect(mnuVer_, &QAction::triggered, this, &MainWindow::versionChosen);
+    connect(mnuSco, &QAction::triggered, this, &MainWindow::scoresChosen);
+    connect(mnuEnd, &QAction::triggered, this, &MainWindow::close);
+    connect(mnuVer, &QAction::triggered, this, &MainWindow::versionChosen);
 }
 
 const QPixmap& MainWindow::facePicture(int tileSet, int value) const {

@@ -14,7 +14,6 @@
 
 class QAction;
 class QLabel;
-class QMenu;
 
 namespace ui {
 
@@ -50,20 +49,7 @@ class MainWindow : public QMainWindow {
     void centreOnScreen();
     void placeTiles();
 
-    // --- the controls; each also carries its design name as its objectName ------------
-    TilePicture* te(int slot) const { return te_.at(slot); }
-    PressButton* agari() const { return agari_; }
-    QLabel* nokori() const { return nokori_; }
-    QLabel* label1() const { return label1_; }
-    QLabel* label2() const { return label2_; }
-    QLabel* label3() const { return label3_; }
-    QTimer* timer1() { return &timer1_; }
-    QAction* mnuRet() const { return mnuRet_; }
-    QAction* mnuSco() const { return mnuSco_; }
-    QAction* mnuEnd() const { return mnuEnd_; }
-    QAction* mnuVer() const { return mnuVer_; }
-    QMenu* mnuGame() const { return mnuGame_; }
-    QWidget* board() const { return board_; }
+    // --- what the controls show; each control carries its design name as its objectName ---
     // The picture templates every tile on show is copied from. The faces of a set are loaded
     // the first time one of them is asked for.
     const QPixmap& facePicture(int tileSet, int value) const;
@@ -103,11 +89,7 @@ class MainWindow : public QMainWindow {
     QLabel* label2_ = nullptr;
     QLabel* label3_ = nullptr;
     QTimer timer1_{this};
-    QMenu* mnuGame_ = nullptr;
-    QAction* mnuRet_ = nullptr;
-    QAction* mnuSco_ = nullptr;
-    QAction* mnuEnd_ = nullptr;
-    QAction* mnuVer_ = nullptr;
+    QAction* mnuRet_ = nullptr; // F5, which only a game in play takes
     // mai, Pai, sai: the faces of the three tile sets; paiura: the back. All drawn for the pixel
     // ratio the window had when it was made.
     qreal pictureRatio_ = 1.0;

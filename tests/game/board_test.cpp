@@ -16,6 +16,12 @@ namespace {
 
 using testing_support::GameFixture;
 using ui::Caption;
+using window_controls::agari;
+using window_controls::gameMenu;
+using window_controls::label;
+using window_controls::menuItem;
+using window_controls::tile;
+using window_controls::timer1;
 
 std::string backs() {
     return "b b b b b b b b b b b b b b";
@@ -34,16 +40,16 @@ TEST(Board, StartupLeavesTheIdleBoard) {
     GameFixture g;
     EXPECT_EQ(g.shownTiles(), backs());
     for (int slot = 0; slot < 14; ++slot) {
-        EXPECT_FALSE(g.window.te(slot)->isEnabled()) << slot;
-        EXPECT_EQ(g.window.te(slot)->size(), QSize(30, 38)) << slot;
+        EXPECT_FALSE(tile(g.window, slot)->isEnabled()) << slot;
+        EXPECT_EQ(tile(g.window, slot)->size(), QSize(30, 38)) << slot;
     }
     EXPECT_EQ(g.window.captionOf(Caption::Label1), "300");
     EXPECT_EQ(g.window.captionOf(Caption::Agari), "スタート");
     EXPECT_EQ(g.window.captionOf(Caption::Label2), "得点");
     EXPECT_EQ(g.window.captionOf(Caption::Label3), "\u3000\u3000");
-    EXPECT_FALSE(g.window.nokori()->isVisible());
-    EXPECT_FALSE(g.window.mnuRet()->isEnabled());
-    EXPECT_FALSE(g.window.timer1()->isActive());
+    EXPECT_FALSE(label(g.window, "nokori")->isVisible());
+    EXPECT_FALSE(menuItem(g.window, "mnuRet")->isEnabled());
+    EXPECT_FALSE(timer1(g.window)->isActive());
     for (const auto c : {Caption::Label1, Caption::Label2, Caption::Label3}) {
         EXPECT_EQ(g.window.textColourOf(c), ui::kDimGreen);
     }
@@ -53,7 +59,7 @@ TEST(Board, StartupLeavesTheIdleBoard) {
     // F5 does nothing while idle; a press on a back or on the gap beside Te(0) does nothing.
     g.key(Qt::Key_F5);
     g.pressTile(5);
-    QTest::mousePress(g.window.board(), Qt::LeftButton, Qt::NoModifier, QPoint(425, 40));
+    QTest::mousePress(g.window.centralWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(425, 40));
     EXPECT_EQ(g.shownTiles(), backs());
     EXPECT_EQ(g.form->gameState(), 1);
 }
@@ -61,59 +67,60 @@ TEST(Board, StartupLeavesTheIdleBoard) {
 TEST(Board, WindowLayoutAndMenu) {
     GameFixture g;
     EXPECT_EQ(g.window.windowTitle(), "Quorvane");
-    EXPECT_EQ(g.window.board()->size(), QSize(491, 165));
-    EXPECT_EQ(g.window.board()->geometry().top(), g.window.menuBar()->geometry().bottom() + 1);
+    EXPECT_EQ(g.window.centralWidget()->size(), QSize(491, 165));
+    EXPECT_EQ(g.window.centralWidget()->geometry().top(),
+              g.window.menuBar()->geometry().bottom() + 1);
     EXPECT_EQ(g.window.minimumSize(), g.window.maximumSize()) << "fixed size";
     EXPECT_FALSE(g.window.windowFlags() & Qt::WindowMaximizeButtonHint);
     for (int i = 1; i <= 13; ++i) {
-        EXPECT_EQ(g.window.te(i)->pos(), QPoint(30 * i - 9, 25)) << i;
+        EXPECT_EQ(tile(g.window, i)->pos(), QPoint(30 * i - 9, 25)) << i;
     }
-    EXPECT_EQ(g.window.te(0)->pos(), QPoint(441, 25));
-    EXPECT_EQ(g.window.nokori()->geometry(), QRect(448, 68, 17, 17));
-    EXPECT_EQ(g.window.label3()->geometry(), QRect(56, 112, 57, 35));
-    EXPECT_EQ(g.window.label2()->geometry(), QRect(232, 118, 68, 25));
-    EXPECT_EQ(g.window.label1()->geometry(), QRect(286, 112, 57, 35));
-    EXPECT_EQ(g.window.agari()->geometry(), QRect(376, 104, 97, 41));
+    EXPECT_EQ(tile(g.window, 0)->pos(), QPoint(441, 25));
+    EXPECT_EQ(label(g.window, "nokori")->geometry(), QRect(448, 68, 17, 17));
+    EXPECT_EQ(label(g.window, "Label3")->geometry(), QRect(56, 112, 57, 35));
+    EXPECT_EQ(label(g.window, "Label2")->geometry(), QRect(232, 118, 68, 25));
+    EXPECT_EQ(label(g.window, "Label1")->geometry(), QRect(286, 112, 57, 35));
+    EXPECT_EQ(agari(g.window)->geometry(), QRect(376, 104, 97, 41));
     // Stacking from the top: agari, nokori, Label3, Label2, Label1, the tiles.
-    const QObjectList& kids = g.window.board()->children();
+    const QObjectList& kids = g.window.centralWidget()->children();
     const auto at = [&](const QObject* o) { return kids.indexOf(const_cast<QObject*>(o)); };
-    EXPECT_GT(at(g.window.agari()), at(g.window.nokori()));
-    EXPECT_GT(at(g.window.nokori()), at(g.window.label3()));
-    EXPECT_GT(at(g.window.label3()), at(g.window.label2()));
-    EXPECT_GT(at(g.window.label2()), at(g.window.label1()));
-    EXPECT_GT(at(g.window.label1()), at(g.window.te(0)));
+    EXPECT_GT(at(agari(g.window)), at(label(g.window, "nokori")));
+    EXPECT_GT(at(label(g.window, "nokori")), at(label(g.window, "Label3")));
+    EXPECT_GT(at(label(g.window, "Label3")), at(label(g.window, "Label2")));
+    EXPECT_GT(at(label(g.window, "Label2")), at(label(g.window, "Label1")));
+    EXPECT_GT(at(label(g.window, "Label1")), at(tile(g.window, 0)));
     // "得点" stays whole over Label1: its text ends left of Label1's digits.
-    EXPECT_EQ(g.window.childAt(g.window.board()->mapTo(&g.window, QPoint(290, 125))),
-              g.window.label2());
+    EXPECT_EQ(g.window.childAt(g.window.centralWidget()->mapTo(&g.window, QPoint(290, 125))),
+              label(g.window, "Label2"));
 
-    EXPECT_EQ(g.window.mnuGame()->title(), "ゲーム(&G)");
-    EXPECT_EQ(g.window.mnuRet()->text(), "配牌に戻す(&R)");
-    EXPECT_EQ(g.window.mnuRet()->shortcut(), QKeySequence(Qt::Key_F5));
-    EXPECT_EQ(g.window.mnuSco()->text(), "成績表(&S)");
-    EXPECT_EQ(g.window.mnuSco()->shortcut(), QKeySequence(Qt::Key_F6));
-    EXPECT_EQ(g.window.mnuEnd()->text(), "Quorvaneの終了(&X)");
-    EXPECT_EQ(g.window.mnuEnd()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
-    EXPECT_EQ(g.window.mnuVer()->text(), "バージョン情報(&A)");
-    const auto items = g.window.mnuGame()->actions();
+    EXPECT_EQ(gameMenu(g.window)->title(), "ゲーム(&G)");
+    EXPECT_EQ(menuItem(g.window, "mnuRet")->text(), "配牌に戻す(&R)");
+    EXPECT_EQ(menuItem(g.window, "mnuRet")->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(menuItem(g.window, "mnuSco")->text(), "成績表(&S)");
+    EXPECT_EQ(menuItem(g.window, "mnuSco")->shortcut(), QKeySequence(Qt::Key_F6));
+    EXPECT_EQ(menuItem(g.window, "mnuEnd")->text(), "Quorvaneの終了(&X)");
+    EXPECT_EQ(menuItem(g.window, "mnuEnd")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+    EXPECT_EQ(menuItem(g.window, "mnuVer")->text(), "バージョン情報(&A)");
+    const auto items = gameMenu(g.window)->actions();
     ASSERT_EQ(items.size(), 4);
     EXPECT_TRUE(items[2]->isSeparator());
-    EXPECT_EQ(g.window.menuBar()->actions().last(), g.window.mnuVer());
+    EXPECT_EQ(g.window.menuBar()->actions().last(), menuItem(g.window, "mnuVer"));
 }
 
 TEST(Board, FontsAreJapaneseFaces) {
     GameFixture g;
     // The design's names map to IPA fonts, never to a face without Japanese glyphs.
     for (const QWidget* w :
-         {static_cast<QWidget*>(g.window.label1()), static_cast<QWidget*>(g.window.agari()),
-          static_cast<QWidget*>(g.window.nokori())}) {
+         {static_cast<QWidget*>(label(g.window, "Label1")), static_cast<QWidget*>(agari(g.window)),
+          static_cast<QWidget*>(label(g.window, "nokori"))}) {
         const QFontMetrics metrics(w->font());
         EXPECT_TRUE(metrics.inFontUcs4(U'得')) << w->font().family().toStdString();
         EXPECT_TRUE(QFontInfo(w->font()).family().startsWith("IPA"))
             << QFontInfo(w->font()).family().toStdString();
     }
-    EXPECT_EQ(g.window.label1()->font().pointSizeF(), 18);
-    EXPECT_EQ(g.window.agari()->font().pointSizeF(), 12);
-    EXPECT_TRUE(g.window.agari()->font().bold());
+    EXPECT_EQ(label(g.window, "Label1")->font().pointSizeF(), 18);
+    EXPECT_EQ(agari(g.window)->font().pointSizeF(), 12);
+    EXPECT_TRUE(agari(g.window)->font().bold());
 }
 
 TEST(Board, TheMenuBarHasThePlatformsMenuFontLikeItsDropDown) {
@@ -121,41 +128,41 @@ TEST(Board, TheMenuBarHasThePlatformsMenuFontLikeItsDropDown) {
     // The bold window font stays with the window's own controls; the menu bar, drawn by the
     // platform, shows its items in the same font as the drop-down under it.
     const QFont bar = g.window.menuBar()->font();
-    const QFont dropDown = g.window.mnuGame()->font();
+    const QFont dropDown = gameMenu(g.window)->font();
     EXPECT_EQ(bar.toString(), dropDown.toString());
     EXPECT_EQ(bar.toString(), QApplication::font(g.window.menuBar()).toString());
     EXPECT_FALSE(bar.bold());
     EXPECT_TRUE(g.window.font().bold());
-    EXPECT_EQ(g.window.nokori()->font().toString(), g.window.font().toString());
+    EXPECT_EQ(label(g.window, "nokori")->font().toString(), g.window.font().toString());
 }
 
 TEST(Board, AnyButtonStartsAGameOnThePress) {
     for (const auto button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         GameFixture g;
-        QTest::mousePress(g.window.agari(), button);
+        QTest::mousePress(agari(g.window), button);
         // Acting on the press: the deal is there before the button comes up.
         EXPECT_EQ(g.form->gameState(), 0) << button;
-        QTest::mouseRelease(g.window.agari(), button);
+        QTest::mouseRelease(agari(g.window), button);
         EXPECT_EQ(g.window.captionOf(Caption::Agari), "上がり");
-        EXPECT_TRUE(g.window.timer1()->isActive());
-        EXPECT_TRUE(g.window.mnuRet()->isEnabled());
-        EXPECT_TRUE(g.window.nokori()->isVisible());
+        EXPECT_TRUE(timer1(g.window)->isActive());
+        EXPECT_TRUE(menuItem(g.window, "mnuRet")->isEnabled());
+        EXPECT_TRUE(label(g.window, "nokori")->isVisible());
         EXPECT_EQ(g.window.captionOf(Caption::Nokori), "1");
         EXPECT_EQ(g.window.captionOf(Caption::Label1), "300") << "until the first tick";
         for (const auto c : {Caption::Label1, Caption::Label2, Caption::Label3, Caption::Nokori}) {
             EXPECT_EQ(g.window.textColourOf(c), ui::kBrightGreen);
         }
         for (int slot = 0; slot < 14; ++slot) {
-            EXPECT_TRUE(g.window.te(slot)->isEnabled());
+            EXPECT_TRUE(tile(g.window, slot)->isEnabled());
         }
     }
 }
 
 TEST(Board, KeyboardOnTheButtonDoesNothing) {
     GameFixture g;
-    ASSERT_TRUE(g.window.agari()->hasFocus());
+    ASSERT_TRUE(agari(g.window)->hasFocus());
     for (const auto key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
-        QTest::keyClick(g.window.agari(), key);
+        QTest::keyClick(agari(g.window), key);
     }
     EXPECT_EQ(g.form->gameState(), 1);
     EXPECT_EQ(g.window.captionOf(Caption::Agari), "スタート");
@@ -164,7 +171,7 @@ TEST(Board, KeyboardOnTheButtonDoesNothing) {
 // Deals of a source that really shuffles, read off as the player sees them: each deal shuffles
 // the order that the one before left, and F5 deals the same wall again without a shuffle.
 TEST(Board, KnownDealsOfAShufflingSourceAndF5BringsThemBack) {
-    GameFixture g(nullptr, /*stillRandom=*/false);
+    GameFixture g({.shuffles = true});
     g.pressAgari(Qt::RightButton);
     ASSERT_EQ(g.form->tileSet(), 1) << "a fresh record's first deal shows circles";
     // The drawn tile first, then the thirteen in ascending order.
@@ -205,7 +212,7 @@ TEST(Board, TileSetsCycleAcrossDealsAndRecords) {
         {"tile set 2", "1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n", 0},
     };
     for (const auto& c : cases) {
-        GameFixture g(&c.record);
+        GameFixture g({.record = c.record});
         // A complete hand, dealt again and again since the shuffle changes nothing.
         g.startWith("1112345678999", 1);
         // Every tile, the drawn one first, in the set of the deal.
@@ -243,7 +250,7 @@ TEST(Board, DoubleClickDiscardsTwice) {
     GameFixture g;
     g.startWith("1223344556789", 6);
     // A real double click: press, release, double-click, release.
-    QTest::mouseDClick(g.window.te(13), Qt::LeftButton, Qt::NoModifier, QPoint(15, 19));
+    QTest::mouseDClick(tile(g.window, 13), Qt::LeftButton, Qt::NoModifier, QPoint(15, 19));
     EXPECT_EQ(g.window.captionOf(Caption::Nokori), "3");
     // First the 9 went (drawn 6 sorted in), then what lay in slot 13 after it, the 8.
     EXPECT_EQ(g.heldValues(), (std::vector<int>{1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7}));
@@ -266,7 +273,7 @@ TEST(Board, RestartBringsBackTheDealWithoutTouchingTheClock) {
     EXPECT_EQ(g.form->timeLeft(), 298);
     EXPECT_EQ(g.window.captionOf(Caption::Label1), "298");
     EXPECT_EQ(g.form->tileSet(), 1);
-    EXPECT_TRUE(g.window.timer1()->isActive());
+    EXPECT_TRUE(timer1(g.window)->isActive());
 }
 
 TEST(Board, RestartKeepsTheWonHandsAndTheTileSet) {
@@ -312,7 +319,7 @@ TEST(Board, TheClockRunsDownToZeroAndTheGameGoesOn) {
     for (const auto c : {Caption::Label1, Caption::Label2, Caption::Label3, Caption::Nokori}) {
         EXPECT_EQ(g.window.textColourOf(c), ui::kDimGreen);
     }
-    EXPECT_TRUE(g.window.timer1()->isActive());
+    EXPECT_TRUE(timer1(g.window)->isActive());
     g.pressAgari(); // a complete hand still wins at 0 seconds
     EXPECT_EQ(g.window.captionOf(Caption::Agari), "１");
     EXPECT_EQ(g.form->gameState(), 0);

@@ -28,7 +28,7 @@ TEST(CloseRequest, SignalDuringAGameRecordsTheZero) {
 
 TEST(CloseRequest, SignalUnderTheGameOverDialogRecordsTheGameOnce) {
     ui::ExecPresenter realDialogs;
-    GameFixture g(nullptr, true, &realDialogs);
+    GameFixture g({.presenter = &realDialogs});
     app::CloseOnSignal closer(g.window);
     g.startWith("1122334455667", 9);
     bool dialogWasOpen = false;

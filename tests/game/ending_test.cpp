@@ -12,6 +12,9 @@ namespace {
 
 using testing_support::GameFixture;
 using ui::Caption;
+using window_controls::menuItem;
+using window_controls::tile;
+using window_controls::timer1;
 
 const QString kGameOverCaption = QStringLiteral("\u3000ゲームオーバー(0点)");
 
@@ -52,7 +55,7 @@ TEST(Endings, EachGameOverPath) {
         g.presenter.whileOpen = [&](QDialog&) {
             checkedWhileOpen = true;
             // The board keeps what it showed; only the rank label is already new.
-            EXPECT_FALSE(g.window.timer1()->isActive()) << c.name;
+            EXPECT_FALSE(timer1(g.window)->isActive()) << c.name;
             EXPECT_EQ(g.window.captionOf(Caption::Label1), "299") << c.name;
             for (const auto l : {Caption::Label1, Caption::Label2, Caption::Nokori}) {
                 EXPECT_EQ(g.window.textColourOf(l), ui::kDimGreen) << c.name;
@@ -63,7 +66,7 @@ TEST(Endings, EachGameOverPath) {
             EXPECT_EQ(g.form->history().historyPos, 2) << c.name;
             if (c.discardsFirst == 22) {
                 EXPECT_EQ(g.window.captionOf(Caption::Nokori), "") << c.name;
-                EXPECT_FALSE(g.window.te(c.fatalTile)->isVisible()) << c.name;
+                EXPECT_FALSE(tile(g.window, c.fatalTile)->isVisible()) << c.name;
             } else {
                 EXPECT_EQ(g.shownTiles(), handShown) << c.name;
             }
@@ -81,10 +84,10 @@ TEST(Endings, EachGameOverPath) {
         // Once closed: the idle board, every tile shown again as a back.
         EXPECT_EQ(g.form->gameState(), 1) << c.name;
         EXPECT_EQ(g.shownTiles(), backs()) << c.name;
-        EXPECT_TRUE(g.window.te(c.fatalTile < 0 ? 0 : c.fatalTile)->isVisible()) << c.name;
+        EXPECT_TRUE(tile(g.window, c.fatalTile < 0 ? 0 : c.fatalTile)->isVisible()) << c.name;
         EXPECT_EQ(g.window.captionOf(Caption::Agari), "スタート") << c.name;
         EXPECT_EQ(g.window.captionOf(Caption::Label1), "300") << c.name;
-        EXPECT_FALSE(g.window.mnuRet()->isEnabled()) << c.name;
+        EXPECT_FALSE(menuItem(g.window, "mnuRet")->isEnabled()) << c.name;
         EXPECT_EQ(g.labelColours(), "dim dim dim hidden") << c.name;
     }
 }
@@ -101,7 +104,7 @@ TEST(Endings, WinsCountUpAndTheTenthClears) {
         ASSERT_EQ(g.window.captionOf(Caption::Agari), QString::fromUtf8(counts[n - 1]));
         EXPECT_EQ(g.window.captionOf(Caption::Nokori), "1");
         EXPECT_EQ(g.form->tileSet(), (1 + n) % 3);
-        EXPECT_TRUE(g.window.timer1()->isActive());
+        EXPECT_TRUE(timer1(g.window)->isActive());
         EXPECT_EQ(g.form->timeLeft(), 250) << "the clock runs on through the new deal";
     }
     ASSERT_TRUE(g.presenter.shown.empty());
@@ -109,7 +112,7 @@ TEST(Endings, WinsCountUpAndTheTenthClears) {
         EXPECT_EQ(g.window.captionOf(Caption::Agari), "１０");
         EXPECT_EQ(g.window.captionOf(Caption::Label3), "九級");
         EXPECT_EQ(g.labelColours(), "dim dim dim dim");
-        EXPECT_FALSE(g.window.timer1()->isActive());
+        EXPECT_FALSE(timer1(g.window)->isActive());
         EXPECT_EQ(g.beeps, 1);
     };
     g.pressAgari();
@@ -134,9 +137,8 @@ const std::string kCompleteAtTheLastDraw = "5666777889999"
 TEST(Endings, AHandCompleteAtTheTwentyThirdDraw) {
     for (const bool declare : {true, false}) {
         GameFixture g;
+        g.dealNext(kCompleteAtTheLastDraw);
         g.pressAgari();
-        g.layWall(kCompleteAtTheLastDraw);
-        g.key(Qt::Key_F5);
         for (int n = 1; n < 23; ++n) {
             g.pressTile(0);
         }
@@ -170,12 +172,11 @@ TEST(Endings, ASecondGameInTheSameRunStartsAfresh) {
          [](GameFixture& g) {
              g.startWith("1112345678999", 1);
              g.pressAgari();
+             g.dealNext("1123556778999", 4); // never complete
              g.pressAgari();
              for (int n = 0; n < 5; ++n) {
                  g.form->Timer1_Timer();
              }
-             g.layWall("1123556778999", 4); // never complete
-             g.key(Qt::Key_F5);
              for (int n = 0; n < 3; ++n) {
                  g.pressTile(0);
              }
@@ -216,6 +217,7 @@ TEST(Endings, ASecondGameInTheSameRunStartsAfresh) {
         EXPECT_EQ(g.form->gameState(), 1) << c.name;
         EXPECT_EQ(g.labelColours(), "dim dim dim hidden") << c.name;
 
+        g.dealNext("1112345678999", 1);
         g.pressAgari();
         EXPECT_EQ(g.window.captionOf(Caption::Label1), "300") << c.name;
         EXPECT_EQ(g.window.captionOf(Caption::Agari), "上がり") << c.name;
@@ -223,8 +225,6 @@ TEST(Endings, ASecondGameInTheSameRunStartsAfresh) {
         EXPECT_EQ(g.labelColours(), "bright bright bright bright") << c.name;
         g.form->Timer1_Timer();
         EXPECT_EQ(g.window.captionOf(Caption::Label1), "299") << c.name;
-        g.layWall("1112345678999", 1);
-        g.key(Qt::Key_F5);
         g.pressAgari();
         EXPECT_EQ(g.window.captionOf(Caption::Agari), "１") << c.name;
         EXPECT_EQ(g.presenter.shown.size(), 1u) << c.name;
@@ -267,7 +267,7 @@ TEST(Endings, RankLabelColourByTotal) {
             rest -= take;
         }
         record += "\r\n";
-        GameFixture g(&record);
+        GameFixture g({.record = record});
         EXPECT_EQ(g.window.captionOf(Caption::Label3), QString::fromUtf8(c.rank)) << c.total;
         const ui::ColourWord idle = c.total >= 1100 ? c.inPlay : ui::kDimGreen;
         EXPECT_EQ(g.window.textColourOf(Caption::Label3), idle) << c.total;
@@ -283,10 +283,19 @@ TEST(Endings, AGameOverCanLowerTheRank) {
         record += "110\r\n";
     }
     record += "1\r\n";
-    GameFixture g(&record);
+    GameFixture g({.record = record});
     ASSERT_EQ(g.window.captionOf(Caption::Label3), "初段");
     g.startWith("1122334455667", 9);
+    ASSERT_EQ(g.window.textColourOf(Caption::Label3), ui::kOlive);
+    bool checkedWhileOpen = false;
+    g.presenter.whileOpen = [&](QDialog&) {
+        // Already painted by the new total, not the olive of the one before.
+        checkedWhileOpen = true;
+        EXPECT_EQ(g.window.captionOf(Caption::Label3), "二級");
+        EXPECT_EQ(g.window.textColourOf(Caption::Label3), ui::kDimGreen);
+    };
     g.pressAgari();
+    EXPECT_TRUE(checkedWhileOpen);
     EXPECT_EQ(g.form->history().historyTotal, 990);
     EXPECT_EQ(g.window.captionOf(Caption::Label3), "二級");
     EXPECT_EQ(g.window.textColourOf(Caption::Label3), ui::kDimGreen);
@@ -294,7 +303,7 @@ TEST(Endings, AGameOverCanLowerTheRank) {
 
 TEST(Endings, ClosingDuringAGameRecordsZeroWithoutTouchingTheLabel) {
     std::string record = "10\r\n5\r\n5\r\n5\r\n5\r\n5\r\n5\r\n5\r\n5\r\n5\r\n5\r\n2\r\n";
-    GameFixture g(&record);
+    GameFixture g({.record = record});
     g.pressAgari();
     for (int n = 0; n < 400; ++n) {
         g.form->Timer1_Timer(); // a countdown that reached 0 still records 0

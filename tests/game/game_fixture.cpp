@@ -4,8 +4,6 @@
 #include "ui/dialogs/clear_dialog.h"
 #include "ui/dialogs/game_over_dialog.h"
 #include "ui/dialogs/score_dialog.h"
-#include "ui/press_button.h"
-#include "ui/tile_picture.h"
 
 #include <QFile>
 #include <QLabel>
@@ -35,16 +33,38 @@ void RecordingPresenter::showModal(QDialog& dialog) {
     }
 }
 
-GameFixture::GameFixture(const std::string* record, bool stillRandom,
-                         ui::DialogPresenter* realPresenter) {
-    if (record != nullptr) {
+void AimedShuffle::aim(Wall from, const Wall& to) {
+    cells_.clear();
+    for (int cell = 1; cell <= logic::kWallSize; ++cell) {
+        int source = cell;
+        while (source <= logic::kWallSize && from[source] != to[cell]) {
+            ++source;
+        }
+        ASSERT_LE(source, logic::kWallSize) << "the wanted wall has other tiles than the wall";
+        std::swap(from[cell], from[source]);
+        cells_.push_back(cell);
+        cells_.push_back(source);
+    }
+}
+
+double AimedShuffle::next() {
+    if (cells_.empty()) {
+        return 0.5;
+    }
+    const int cell = cells_.front();
+    cells_.pop_front();
+    return (cell - 0.5) / logic::kWallSize; // the middle of the cell's share of [0, 1)
+}
+
+GameFixture::GameFixture(const GameOptions& options) {
+    if (options.record) {
         QFile file(recordPath());
         file.open(QIODevice::WriteOnly);
-        file.write(record->data(), qint64(record->size()));
+        file.write(options.record->data(), qint64(options.record->size()));
     }
     game::Services services;
-    services.random = stillRandom ? static_cast<logic::RandomSource*>(&still) : &shuffling;
-    services.presenter = realPresenter != nullptr ? realPresenter : &presenter;
+    services.random = options.shuffles ? static_cast<logic::RandomSource*>(&shuffling) : &aimed;
+    services.presenter = options.presenter != nullptr ? options.presenter : &presenter;
     services.beep = [this] { ++beeps; };
     services.recordPath = recordPath();
     form = std::make_unique<game::Form1>(window, services);
@@ -71,8 +91,8 @@ std::string GameFixture::recordBytes() const {
     return file.readAll().toStdString();
 }
 
-void GameFixture::layWall(const std::string& held, int drawn) {
-    auto& wall = form->handForTest().wall;
+void GameFixture::dealNext(const std::string& held, int drawn) {
+    Wall wall{};
     std::array<int, 10> left{0, 4, 4, 4, 4, 4, 4, 4, 4, 4};
     int i = 1;
     for (const char c : held) {
@@ -86,30 +106,32 @@ void GameFixture::layWall(const std::string& held, int drawn) {
             wall[i++] = v;
         }
     }
+    aimed.aim(form->hand().wall, wall);
 }
 
-void GameFixture::layWall(const std::string& tiles) {
+void GameFixture::dealNext(const std::string& tiles) {
     ASSERT_EQ(tiles.size(), 36u) << tiles;
-    auto& wall = form->handForTest().wall;
+    Wall wall{};
     for (int i = 1; i <= 36; ++i) {
         wall[i] = tiles[i - 1] - '0';
     }
+    aimed.aim(form->hand().wall, wall);
 }
 
 void GameFixture::startWith(const std::string& held, int drawn) {
+    dealNext(held, drawn);
     pressAgari();
-    layWall(held, drawn);
-    key(Qt::Key_F5);
 }
 
 void GameFixture::pressAgari(Qt::MouseButton button) {
-    QTest::mousePress(window.agari(), button);
-    QTest::mouseRelease(window.agari(), button);
+    QTest::mousePress(window_controls::agari(window), button);
+    QTest::mouseRelease(window_controls::agari(window), button);
 }
 
 void GameFixture::pressTile(int slot, Qt::MouseButton button) {
-    QTest::mousePress(window.te(slot), button, Qt::NoModifier, QPoint(15, 19));
-    QTest::mouseRelease(window.te(slot), button, Qt::NoModifier, QPoint(15, 19));
+    QTest::mousePress(window_controls::tile(window, slot), button, Qt::NoModifier, QPoint(15, 19));
+    QTest::mouseRelease(window_controls::tile(window, slot), button, Qt::NoModifier,
+                        QPoint(15, 19));
 }
 
 void GameFixture::key(int key, Qt::KeyboardModifiers mods) {
@@ -119,7 +141,7 @@ void GameFixture::key(int key, Qt::KeyboardModifiers mods) {
 std::string GameFixture::shownTiles() const {
     std::string out;
     for (int slot = 0; slot < 14; ++slot) {
-        const qint64 key = window.te(slot)->picture().cacheKey();
+        const qint64 key = window_controls::tile(window, slot)->picture().cacheKey();
         std::string cell = "?";
         if (key == window.backPicture().cacheKey()) {
             cell = "b";
@@ -160,7 +182,8 @@ std::string GameFixture::labelColours() const {
         }
     };
     return name(Caption::Label1) + " " + name(Caption::Label2) + " " + name(Caption::Label3) + " " +
-           (window.nokori()->isVisible() ? name(Caption::Nokori) : "hidden");
+           (window_controls::label(window, "nokori")->isVisible() ? name(Caption::Nokori)
+                                                                  : "hidden");
 }
 
 } // namespace testing_support

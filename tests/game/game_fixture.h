@@ -3,27 +3,47 @@
 #pragma once
 
 #include "game/form1.h"
+#include "logic/hand.h"
 #include "logic/random_source.h"
 #include "support/qstring_printer.h"
+#include "support/window_controls.h"
 #include "ui/dialogs/dialog_presenter.h"
 #include "ui/main_window.h"
 
 #include <QDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace testing_support {
 
 // Gives the same value every time: each shuffle swap then draws one cell twice and
-// changes nothing, so a wall a test has laid out is dealt as it stands.
+// changes nothing, so every deal deals the wall as it stands.
 class StillRandom final : public logic::RandomSource {
   public:
     double next() override { return 0.5; }
+};
+
+using Wall = std::array<int, logic::kWallSize + 1>; // cells 1..36, as in logic::Hand
+
+// Steers the game's own shuffle to a wall that a test names. The shuffle swaps the two cells
+// it draws, 36 times; once aimed, the next shuffle's draws bring the wanted tile into cell 1,
+// then into cell 2, and so on. Unaimed, it draws one cell twice, as StillRandom does.
+class AimedShuffle final : public logic::RandomSource {
+  public:
+    // The next shuffle turns the wall `from` into `to`, which holds the same tiles.
+    void aim(Wall from, const Wall& to);
+    double next() override;
+
+  private:
+    std::deque<int> cells_; // the cells the next draws give, in the order they are drawn
 };
 
 // Really shuffles, and alike on every machine: a linear congruential generator, whole-number
@@ -54,20 +74,27 @@ class RecordingPresenter final : public ui::DialogPresenter {
     std::function<void(QDialog&)> whileOpen;
 };
 
+// How a run starts; each option names what it changes, e.g. GameFixture g({.shuffles = true}).
+struct GameOptions {
+    std::optional<std::string> record{}; // the record file's content; none for a first run
+    bool shuffles = false; // a source that really shuffles (KnownRandom) instead of the aimed one
+    ui::DialogPresenter* presenter = nullptr; // real dialogs instead of the recorder
+};
+
 class GameFixture {
   public:
-    // Starts a run in a fresh directory; `record` is the record file's content, if any.
-    explicit GameFixture(const std::string* record = nullptr, bool stillRandom = true,
-                         ui::DialogPresenter* realPresenter = nullptr);
+    // Starts a run in a fresh directory.
+    explicit GameFixture(const GameOptions& options = {});
     ~GameFixture();
 
-    // Lays out the wall so that the next deal (or F5) gives these thirteen held tiles and
-    // this drawn tile; the remaining tiles follow in value order. Digits, e.g. "1112345678999".
-    void layWall(const std::string& held, int drawn);
-    // Lays out all 36 tiles of the wall in the order given, e.g. the held thirteen, then the
-    // drawn tiles in the order they come.
-    void layWall(const std::string& tiles);
-    // Starts a game with the given mouse button and then deals the laid-out wall with F5.
+    // The next deal (the start of a game, or the deal after a won hand) shuffles the wall so
+    // that it gives these thirteen held tiles and this drawn tile; the remaining tiles follow
+    // in value order. Digits, e.g. "1112345678999".
+    void dealNext(const std::string& held, int drawn);
+    // The next deal shuffles the wall into all 36 tiles in the order given, e.g. the held
+    // thirteen, then the drawn tiles in the order they come.
+    void dealNext(const std::string& tiles);
+    // Starts a game whose deal gives these thirteen held tiles and this drawn tile.
     void startWith(const std::string& held, int drawn);
 
     void pressAgari(Qt::MouseButton button = Qt::LeftButton);
@@ -85,7 +112,7 @@ class GameFixture {
     QTemporaryDir dir;
     ui::MainWindow window;
     RecordingPresenter presenter;
-    StillRandom still;
+    AimedShuffle aimed;
     KnownRandom shuffling;
     int beeps = 0;
     std::unique_ptr<game::Form1> form;

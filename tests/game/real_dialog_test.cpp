@@ -19,6 +19,8 @@ namespace {
 
 using testing_support::GameFixture;
 using ui::Caption;
+using window_controls::menuItem;
+using window_controls::timer1;
 
 // Runs `act` on the modal dialog once it is open; closes it after a few seconds should
 // `act` fail to, so that a broken dialog fails the test instead of hanging the suite.
@@ -44,7 +46,7 @@ void whenModalOpens(std::function<void(QDialog&)> act) {
 
 struct RealGame {
     ui::ExecPresenter dialogs;
-    GameFixture g{nullptr, true, &dialogs};
+    GameFixture g{{.presenter = &dialogs}};
 };
 
 TEST(RealDialogs, GameOverClosesByOkEnterSpaceAndTheCloseButton) {
@@ -127,7 +129,7 @@ TEST(RealDialogs, TheClockTicksUnderTheScoreTable) {
     EXPECT_LT(r.g.form->timeLeft(), 300);
     EXPECT_EQ(values, "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0");
     EXPECT_EQ(r.g.form->gameState(), 0) << "the table changes nothing in the game";
-    EXPECT_TRUE(r.g.window.timer1()->isActive());
+    EXPECT_TRUE(timer1(r.g.window)->isActive());
 }
 
 TEST(RealDialogs, VersionDialogOpensFromTheMenuInBothStates) {
@@ -145,7 +147,7 @@ TEST(RealDialogs, VersionDialogOpensFromTheMenuInBothStates) {
             enterKeptItOpen = d.isVisible();
             d.close();
         });
-        r.g.window.mnuVer()->trigger();
+        menuItem(r.g.window, "mnuVer")->trigger();
         EXPECT_EQ(caption, "Quorvaneのバージョン情報");
         EXPECT_TRUE(enterKeptItOpen);
         EXPECT_EQ(r.g.form->gameState(), inPlay ? 0 : 1);
@@ -155,7 +157,7 @@ TEST(RealDialogs, VersionDialogOpensFromTheMenuInBothStates) {
 TEST(ScoreTable, ShowsTheRingNewestFirstWithItsTotal) {
     // historyPos 4: rows are slots 3, 2, 1, 10, 9, 8, 7, 6, 5, 4.
     const std::string record = "4\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n\r\n";
-    GameFixture g(&record);
+    GameFixture g({.record = record});
     g.key(Qt::Key_F6);
     ASSERT_EQ(g.presenter.shown.size(), 1u);
     EXPECT_EQ(g.presenter.shown[0].caption, "成績表");

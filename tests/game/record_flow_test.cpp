@@ -26,7 +26,7 @@ TEST(RecordFlow, ScoresRankAndTileSetCarryOverToTheNextRun) {
     }
     EXPECT_EQ(saved, "3\r\n300\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n");
 
-    GameFixture second(&saved);
+    GameFixture second({.record = saved});
     EXPECT_EQ(second.window.captionOf(Caption::Label3), "八級");
     EXPECT_EQ(second.form->history().historyPos, 3);
     second.pressAgari();
@@ -42,8 +42,9 @@ TEST(RecordFlow, ARecordThatCannotBeUsedIsReportedAndThePlayGoesOn) {
         QFile::remove(g.recordPath());
         ASSERT_TRUE(QDir(g.dir.path()).mkdir(QStringLiteral("rok.ema")));
         // The fixture loaded before the directory existed; load again as a new run would.
+        testing_support::StillRandom still;
         game::Services services;
-        services.random = &g.still;
+        services.random = &still;
         services.presenter = &g.presenter;
         services.beep = [] {};
         services.recordPath = g.recordPath();
@@ -68,7 +69,7 @@ TEST(RecordFlow, ARecordThatCannotBeUsedIsReportedAndThePlayGoesOn) {
 TEST(RecordFlow, ADamagedRecordIsReportedAndItsGoodValuesKept) {
     CaptureStderr err;
     const std::string damaged = "2\r\n250\r\nlots\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n9\r\n";
-    GameFixture g(&damaged);
+    GameFixture g({.record = damaged});
     EXPECT_EQ(g.form->history().history[1], 250);
     EXPECT_EQ(g.form->history().history[2], 0);
     EXPECT_EQ(g.form->tileSet(), std::nullopt);

@@ -14,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::handToOrdinaryUser;
 using ui::Caption;
+using window_controls::agari;
 
 std::string lines(std::initializer_list<const char*> values) {
     std::string s;
@@ -45,20 +46,20 @@ std::string playOneRun(const std::string& path) {
     window.activateWindow();
     (void)QTest::qWaitForWindowActive(&window);
     const std::string rank = window.captionOf(Caption::Label3).toStdString();
-    QTest::mousePress(window.agari(), Qt::LeftButton);
-    QTest::mouseRelease(window.agari(), Qt::LeftButton);
+    QTest::mousePress(agari(window), Qt::LeftButton);
+    QTest::mouseRelease(agari(window), Qt::LeftButton);
     const std::string state = form.gameState() == 0 ? "in play" : "idle";
     window.close();
     return rank + "\n" + state + "\n" + err.text();
 }
 
 TEST(RecordRights, WhatTheRunLeavesInTheRecordFile) {
-    const auto rankOf = [](const std::string* record) {
-        const testing_support::GameFixture run(record);
+    const auto rankOf = [](const std::optional<std::string>& record) {
+        const testing_support::GameFixture run({.record = record});
         return run.window.captionOf(Caption::Label3).toStdString();
     };
-    const std::string firstRunRank = rankOf(nullptr);
-    const std::string fileRank = rankOf(&kBefore);
+    const std::string firstRunRank = rankOf(std::nullopt);
+    const std::string fileRank = rankOf(kBefore);
     ASSERT_NE(fileRank, firstRunRank);
     struct Case {
         const char* name;

@@ -1,10 +1,11 @@
-// The score ring, the rank bounds, the clear message and the score table's order.
+// The score ring, the rank bounds and tiers, the clear message and the score table's order.
 #include "game/score_history.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using game::RankTier;
 using game::ScoreHistory;
 
 // A history whose ten slots add up to `total`, the oldest slot (historyPos) holding `oldest`.
@@ -68,16 +69,20 @@ TEST(ScoreHistory, RankBounds) {
         int total;
         int rank;
         const char* name;
+        RankTier tier;
     };
     const Case cases[] = {
-        {0, 0, "\u3000\u3000"}, {99, 0, "\u3000\u3000"}, {100, 1, "十級"},   {1099, 10, "一級"},
-        {1100, 11, "初段"},     {1999, 19, "九段"},      {2000, 20, "名人"}, {3000, 20, "名人"},
+        {0, 0, "\u3000\u3000", RankTier::Kyu}, {99, 0, "\u3000\u3000", RankTier::Kyu},
+        {100, 1, "十級", RankTier::Kyu},       {1099, 10, "一級", RankTier::Kyu},
+        {1100, 11, "初段", RankTier::Dan},     {1999, 19, "九段", RankTier::Dan},
+        {2000, 20, "名人", RankTier::Meijin},  {3000, 20, "名人", RankTier::Meijin},
     };
     for (const auto& c : cases) {
         const ScoreHistory h = withTotal(c.total, c.total < 300 ? c.total : 300);
         EXPECT_EQ(h.historyTotal, c.total);
         EXPECT_EQ(h.rankIndex(), c.rank) << c.total;
         EXPECT_EQ(game::rankNames().at(h.rankIndex()), c.name) << c.total;
+        EXPECT_EQ(h.rankTier(), c.tier) << c.total;
     }
 }
 
