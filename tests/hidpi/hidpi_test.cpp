@@ -209,11 +209,7 @@ TEST_F(HighDpi, DialogIconsShowTheArtOfTheRatio) {
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get())) << c.icon;
         EXPECT_EQ(dialog->devicePixelRatioF(), ratio) << c.icon;
-        // DialogIcon has no meta-object of its own: look among the labels.
-        ui::DialogIcon* icon = nullptr;
-        for (QLabel* label : dialog->findChildren<QLabel*>()) {
-            icon = icon != nullptr ? icon : dynamic_cast<ui::DialogIcon*>(label);
-        }
+        auto* icon = dialog->findChild<ui::DialogIcon*>();
         ASSERT_NE(icon, nullptr) << c.icon;
         EXPECT_EQ(icon->size(), QSize(32, 32)) << c.icon;
         const QImage art = committedIcon(QString::fromLatin1(c.icon), ratio);

@@ -7,6 +7,8 @@
 namespace ui {
 
 class DialogIcon : public QLabel {
+    Q_OBJECT
+
   public:
     // pictureName: "bulb", "warning" or "info"; the picture is 32 x 32 at topLeft.
     DialogIcon(QWidget* parent, const QString& pictureName, QPoint topLeft);
