@@ -3,11 +3,10 @@
 
 #include "logic/hand.h"
 #include "logic/judgement.h"
+#include "tests/support/scratch_dir.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -24,13 +23,6 @@ constexpr std::uint32_t kDarkGreen = 0x008000;
 // Left and top of a tile picture on the board.
 QPoint tileOrigin(int slot) {
     return slot == 0 ? QPoint(441, 25) : QPoint(30 * slot - 9, 25);
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 } // namespace
@@ -156,11 +148,11 @@ std::optional<std::string> GameSession::record() const {
     if (!std::filesystem::exists(path)) {
         return std::nullopt;
     }
-    return readFile(path);
+    return scratch::readBytes(path);
 }
 
 std::string GameSession::log() const {
-    return readFile(root_ + "/game.log");
+    return scratch::readBytes(root_ + "/game.log");
 }
 
 void GameSession::pause() {

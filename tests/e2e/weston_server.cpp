@@ -2,9 +2,10 @@
 // as soon as the X display is open, and starts Xwayland on the first X client.
 #include "weston_server.h"
 
+#include "tests/support/scratch_dir.h"
+
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -13,17 +14,6 @@
 #include <unistd.h>
 
 namespace xsession {
-
-namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-} // namespace
 
 bool WestonServer::installed() {
     const char* path = std::getenv("PATH");
@@ -95,7 +85,7 @@ WestonServer::~WestonServer() {
 }
 
 std::string WestonServer::log() const {
-    return readFile(runtimeDirectory_ + "/weston.log");
+    return scratch::readBytes(runtimeDirectory_ + "/weston.log");
 }
 
 } // namespace xsession
