@@ -14,13 +14,14 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvane.Quorvane"));
+    // The menu entry's id, so that desktops give the window the entry's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
     ui::installFontFallbacks();
 
     logic::SeededRandom random(logic::seedFromClock());
-    ui::ExecPresenter presenter;
 
     ui::MainWindow window;
+    ui::ExecPresenter presenter(window);
     game::Services services;
     services.random = &random;
     services.presenter = &presenter;

@@ -1,14 +1,10 @@
 // The game flow: startup, idle board, deals, discards, the countdown, declaring and ending.
 #include "form1.h"
 
+#include "logic/counts.h"
 #include "logic/hand_text.h"
 #include "logic/waits.h"
-#include "ui/dialogs/clear_dialog.h"
-#include "ui/dialogs/dialog_presenter.h"
-#include "ui/dialogs/game_over_dialog.h"
-#include "ui/dialogs/placement.h"
-#include "ui/dialogs/score_dialog.h"
-#include "ui/dialogs/version_dialog.h"
+#include "ui/dialog_presenter.h"
 #include "ui/main_window.h"
 
 #include <iostream>
@@ -62,7 +58,7 @@ void Form1::Form_Load() {
 // Idle board
 
 void Form1::裏側() {
-    gameState_ = 1;
+    gameState_ = GameState::Idle;
     timeLeft_ = logic::kGameSeconds;
     agariCount_ = 0;
     endingRecorded_ = false;
@@ -81,7 +77,7 @@ void Form1::裏側() {
 // The button: start a game while idle, declare a win in play
 
 void Form1::agari_MouseDown() {
-    if (gameState_ != 0) {
+    if (gameState_ == GameState::Idle) {
         startGame();
     } else {
         declare();
@@ -101,10 +97,10 @@ void Form1::startGame() {
 }
 
 void Form1::配牌() {
-    gameState_ = 0;
+    gameState_ = GameState::InPlay;
     // The sets follow each other 0, 1, 2, 0, ...; a fresh record starts with circles.
     int next = tileSet_.value_or(0) + 1;
-    if (next == 3) {
+    if (next == logic::kTileSets) {
         next = 0;
     }
     tileSet_ = next;
@@ -217,27 +213,17 @@ void Form1::finishGame(int score) {
     services_.beep();
 }
 
-// The ending's dialog beside the window; once the player has closed it, the idle board.
-void Form1::showEnding(ui::MessageDialog& dialog) {
-    ui::placeFromOwner(dialog, window_);
-    services_.presenter->showModal(dialog);
-    裏側();
-}
-
+// Each ending's dialog waits for the player; once it is closed, the idle board.
 void Form1::Over() {
     finishGame(0);
-    ui::GameOverDialog gameOver(&window_);
-    gameOver.setMessage(gameOverMessage_);
-    showEnding(gameOver);
+    services_.presenter->showGameOver(gameOverMessage_);
+    裏側();
 }
 
 void Form1::clear() {
     finishGame(timeLeft_);
-    ui::ClearDialog cle(&window_);
-    cle.setCaption(QStringLiteral("クリアー(") + QString::number(timeLeft_) +
-                   QStringLiteral("点)"));
-    cle.setMessage(text(history_.clearMessage(history_.rankIndex())));
-    showEnding(cle);
+    services_.presenter->showClear(timeLeft_, text(history_.clearMessage(history_.rankIndex())));
+    裏側();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -275,14 +261,11 @@ void Form1::paintRank(ui::ColourWord base) {
 // Menu dialogs
 
 void Form1::mnuSco_Click() {
-    ui::ScoreDialog score(&window_);
-    score.setRows(history_.fillScoreRows(), history_.historyTotal);
-    services_.presenter->showModal(score);
+    services_.presenter->showScores(history_.fillScoreRows(), history_.historyTotal);
 }
 
 void Form1::mnuVer_Click() {
-    ui::VersionDialog rokver(&window_);
-    services_.presenter->showModal(rokver);
+    services_.presenter->showVersion();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -300,12 +283,12 @@ void Form1::loadRecord() {
 
 void Form1::saveRecord() {
     // A game still in play counts as finished with 0; the total and the label stay.
-    if (gameState_ == 0 && !endingRecorded_) {
+    if (gameState_ == GameState::InPlay && !endingRecorded_) {
         history_.recordScore(0);
         endingRecorded_ = true;
     }
-    std::array<int, kHistorySize> ring{};
-    for (int slot = 1; slot <= kHistorySize; ++slot) {
+    std::array<int, logic::kHistorySize> ring{};
+    for (int slot = 1; slot <= logic::kHistorySize; ++slot) {
         ring[slot - 1] = history_.history[slot];
     }
     std::string error;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/score_history.h"
-#include "logic/game_length.h"
+#include "logic/counts.h"
 #include "logic/hand.h"
 #include "logic/judgement.h"
 #include "record/record_file.h"
@@ -17,15 +17,17 @@
 namespace ui {
 class MainWindow;
 class DialogPresenter;
-class MessageDialog;
 } // namespace ui
 
 namespace game {
 
+// In play from the first deal of a game until its ending; idle on the board of backs between.
+enum class GameState { InPlay, Idle };
+
 // What the game needs from outside, so that tests can pin it.
 struct Services {
     logic::RandomSource* random = nullptr;    // seeded once per run, from the clock in production
-    ui::DialogPresenter* presenter = nullptr; // shows a dialog modally
+    ui::DialogPresenter* presenter = nullptr; // shows a dialog modally, told what it shows
     std::function<void()> beep;               // the end-of-game sound
     QString recordPath = QStringLiteral("rok.ema");
 };
@@ -58,9 +60,8 @@ class Form1 : public QObject {
     void Over();
 
     // --- state, read by tests ----------------------------------------------------------
-    int gameState() const { return gameState_; }
+    GameState gameState() const { return gameState_; }
     int timeLeft() const { return timeLeft_; }
-    int agariCount() const { return agariCount_; }
     std::optional<int> tileSet() const { return tileSet_; }
     const logic::Hand& hand() const { return hand_; }
     const ScoreHistory& history() const { return history_; }
@@ -72,7 +73,6 @@ class Form1 : public QObject {
     void declare();
     void clear();
     void finishGame(int score);
-    void showEnding(ui::MessageDialog& dialog);
     void refreshPictures();
     void showRank();
     void paintRank(ui::ColourWord base);
@@ -88,7 +88,7 @@ class Form1 : public QObject {
     logic::Judgement judgement_;
     ScoreHistory history_;
     std::array<QString, 11> countLabels_; // 1..10
-    int gameState_ = 1;
+    GameState gameState_ = GameState::Idle;
     int timeLeft_ = logic::kGameSeconds;
     int agariCount_ = 0;
     std::optional<int> tileSet_;

@@ -1,8 +1,6 @@
 // Score ring, total, rank, its tier and the clear message.
 #include "score_history.h"
 
-#include "logic/game_length.h"
-
 namespace game {
 
 const std::array<std::string, kRankCount>& rankNames() {
@@ -15,13 +13,13 @@ const std::array<std::string, kRankCount>& rankNames() {
 }
 
 void ScoreHistory::settleHistory(std::optional<int> pos,
-                                 const std::array<std::optional<int>, kHistorySize>& slots) {
+                                 const std::array<std::optional<int>, logic::kHistorySize>& slots) {
     historyPos = pos.value_or(0);
-    if (historyPos < 1 || historyPos > kHistorySize) {
+    if (historyPos < 1 || historyPos > logic::kHistorySize) {
         historyPos = 1;
     }
     historyTotal = 0;
-    for (int slot = 1; slot <= kHistorySize; ++slot) {
+    for (int slot = 1; slot <= logic::kHistorySize; ++slot) {
         history[slot] = slots[slot - 1].value_or(0);
         historyTotal += history[slot];
     }
@@ -30,14 +28,14 @@ void ScoreHistory::settleHistory(std::optional<int> pos,
 void ScoreHistory::recordScore(int score) {
     history[historyPos] = score;
     ++historyPos;
-    if (historyPos == kHistorySize + 1) {
+    if (historyPos == logic::kHistorySize + 1) {
         historyPos = 1;
     }
 }
 
 void ScoreHistory::sumHistory() {
     historyTotal = 0;
-    for (int slot = 1; slot <= kHistorySize; ++slot) {
+    for (int slot = 1; slot <= logic::kHistorySize; ++slot) {
         historyTotal += history[slot];
     }
 }
@@ -71,10 +69,11 @@ std::string ScoreHistory::clearMessage(int rank) const {
     return "おめでとうございます。" + kCrLf + "あなたは" + name + "です。";
 }
 
-std::array<int, kHistorySize> ScoreHistory::fillScoreRows() const {
-    std::array<int, kHistorySize> rows{};
-    for (int k = 1; k <= kHistorySize; ++k) {
-        rows[k - 1] = history[((historyPos + 9 - k) % 10) + 1];
+std::array<int, logic::kHistorySize> ScoreHistory::fillScoreRows() const {
+    std::array<int, logic::kHistorySize> rows{};
+    for (int k = 1; k <= logic::kHistorySize; ++k) {
+        rows[k - 1] =
+            history[((historyPos + logic::kHistorySize - 1 - k) % logic::kHistorySize) + 1];
     }
     return rows;
 }

@@ -1,13 +1,14 @@
 // The ring of the last ten game scores, their total, the 21 rank names and their tiers.
 #pragma once
 
+#include "logic/counts.h"
+
 #include <array>
 #include <optional>
 #include <string>
 
 namespace game {
 
-inline constexpr int kHistorySize = 10;
 inline constexpr int kRankCount = 21;
 inline constexpr int kFirstDanRank = 11; // 初段
 
@@ -23,7 +24,7 @@ const std::array<std::string, kRankCount>& rankNames();
 
 struct ScoreHistory {
     // history[1..10]; cell 0 unused. Filled in place, never shifted.
-    std::array<int, kHistorySize + 1> history{};
+    std::array<int, logic::kHistorySize + 1> history{};
     // The slot the next score goes into; it holds the oldest score.
     int historyPos = 1;
     int historyTotal = 0;
@@ -31,7 +32,7 @@ struct ScoreHistory {
     // Makes the ring valid after the record file was read: empty slots become 0, a
     // position outside 1..10 becomes 1, and the total is summed.
     void settleHistory(std::optional<int> pos,
-                       const std::array<std::optional<int>, kHistorySize>& slots);
+                       const std::array<std::optional<int>, logic::kHistorySize>& slots);
     // The oldest score is overwritten; the position moves on, from 10 back to 1.
     void recordScore(int score);
     void sumHistory();
@@ -41,7 +42,7 @@ struct ScoreHistory {
     // The text of the clear dialog for the rank just reached.
     std::string clearMessage(int rankIndex) const;
     // The ten scores, newest first (scoreRows(1) at index 0).
-    std::array<int, kHistorySize> fillScoreRows() const;
+    std::array<int, logic::kHistorySize> fillScoreRows() const;
 };
 
 } // namespace game

@@ -1,8 +1,6 @@
 // Reading and writing the twelve values of the record file as text.
 #include "record_text.h"
 
-#include "logic/game_length.h"
-
 #include <algorithm>
 
 namespace record {
@@ -141,12 +139,12 @@ Record parseRecord(std::string_view bytes, std::vector<int>& rejected) {
         slot = take(within(reader.nextNumber(), 0, logic::kGameSeconds));
     }
     if (!reader.atEnd()) {
-        r.tileSet = take(within(reader.nextNumber(), 0, kMaxTileSet));
+        r.tileSet = take(within(reader.nextNumber(), 0, logic::kTileSets - 1));
     }
     return r;
 }
 
-std::string formatRecord(int historyPos, const std::array<int, 10>& history,
+std::string formatRecord(int historyPos, const std::array<int, logic::kHistorySize>& history,
                          std::optional<int> tileSet) {
     std::string out;
     out.reserve(64);

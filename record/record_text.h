@@ -1,6 +1,8 @@
 // The text of the record file: reading its twelve values and writing them back.
 #pragma once
 
+#include "logic/counts.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -12,10 +14,11 @@ namespace record {
 
 // What a record file gave. An empty optional is a value that was missing or empty, or
 // content the game never writes (text, fractions, signs, a score above logic::kGameSeconds,
-// a tile set outside 0..2), which counts as empty rather than as a wrong number.
+// a tile set outside 0..logic::kTileSets - 1), which counts as empty rather than as a wrong
+// number.
 struct Record {
     std::optional<int> historyPos;
-    std::array<std::optional<int>, 10> history; // slots 1..10 at indices 0..9
+    std::array<std::optional<int>, logic::kHistorySize> history; // slots 1..10 at indices 0..9
     std::optional<int> tileSet;
 
     bool operator==(const Record&) const = default;
@@ -30,8 +33,6 @@ inline constexpr std::size_t kMaxRecordBytes = std::size_t{64} * 1024;
 // needs more than three; the cap keeps the value within int).
 inline constexpr int kMaxItemDigits = 9;
 
-inline constexpr int kMaxTileSet = 2;
-
 // Reads historyPos, history(1..10) and tileSet in that order, one item each, testing for
 // the end of the text before every read. An item starts after leading blanks and ends at
 // a comma or at the end of its line (CR LF, LF or CR); nothing after the twelfth item is
@@ -44,7 +45,7 @@ Record parseRecord(std::string_view bytes, std::vector<int>& rejected);
 
 // The twelve lines the game writes, CR LF after each, slot 1 first; the last line is
 // empty when there is no tile set. Values are whole numbers of 0 or more.
-std::string formatRecord(int historyPos, const std::array<int, 10>& history,
+std::string formatRecord(int historyPos, const std::array<int, logic::kHistorySize>& history,
                          std::optional<int> tileSet);
 
 } // namespace record

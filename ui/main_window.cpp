@@ -20,7 +20,8 @@ namespace ui {
 
 namespace {
 
-const char* const kSetPrefixes[3] = {"mai", "pai", "sai"};
+// The pictures of the tile sets: characters, circles, bamboo.
+const std::array<const char*, logic::kTileSets> kSetPrefixes = {"mai", "pai", "sai"};
 
 void setLabelColours(QLabel* label, ColourWord text) {
     QPalette p = label->palette();
@@ -137,7 +138,7 @@ const QPixmap& MainWindow::facePicture(int tileSet, int value) const {
     if (set[0].isNull()) {
         for (int v = 1; v <= 9; ++v) {
             set[v - 1] = assets::tilePicture(
-                QString::fromLatin1(kSetPrefixes[tileSet]) + QString::number(v), pictureRatio_);
+                QString::fromLatin1(kSetPrefixes.at(tileSet)) + QString::number(v), pictureRatio_);
         }
     }
     return set.at(value - 1);
@@ -145,7 +146,7 @@ const QPixmap& MainWindow::facePicture(int tileSet, int value) const {
 
 void MainWindow::showFace(int slot, int value, int tileSet) {
     // A set without pictures, or no tile, leaves the holder showing what it showed.
-    if (tileSet < 0 || tileSet > 2 || value < 1 || value > 9) {
+    if (tileSet < 0 || tileSet >= logic::kTileSets || value < 1 || value > 9) {
         return;
     }
     te_.at(slot)->setPicture(facePicture(tileSet, value));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "colour_word.h"
+#include "logic/counts.h"
 #include "screen_centring.h"
 
 #include <QMainWindow>
@@ -93,7 +94,7 @@ class MainWindow : public QMainWindow {
     // mai, Pai, sai: the faces of the three tile sets; paiura: the back. All drawn for the pixel
     // ratio the window had when it was made.
     qreal pictureRatio_ = 1.0;
-    mutable std::array<std::array<QPixmap, 9>, 3> faces_;
+    mutable std::array<std::array<QPixmap, 9>, logic::kTileSets> faces_;
     QPixmap paiura_;
     bool unloaded_ = false;
     StartupCentring startupCentring_;

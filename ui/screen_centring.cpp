@@ -1,7 +1,7 @@
 // The centring arithmetic in twips, and when the frame's arrival calls for centring again.
 #include "screen_centring.h"
 
-#include "dialogs/twips.h"
+#include "twips.h"
 
 #include <cmath>
 

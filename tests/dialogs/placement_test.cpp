@@ -1,7 +1,7 @@
 // Twips to pixels and where the game-over and clear dialogs are placed.
 #include "qt_printers.h"
 #include "ui/dialogs/placement.h"
-#include "ui/dialogs/twips.h"
+#include "ui/twips.h"
 
 #include <QDialog>
 #include <QWidget>

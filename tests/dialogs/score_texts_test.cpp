@@ -10,12 +10,12 @@ TEST(ScoreTexts, RowLabelsAreTheDesignsLiterals) {
     EXPECT_EQ(ui::scoreLabelsText(),
               QStringLiteral("   1:\r\n    2:\r\n    3:\r\n    4:\r\n    5:\r\n    6:\r\n"
                              "    7:\r\n    8:\r\n    9:\r\n   10:\r\n合計:"));
-    EXPECT_EQ(ui::scoreLabelLines().size(), ui::kScoreRows + 1);
+    EXPECT_EQ(ui::scoreLabelLines().size(), 11);
 }
 
 struct ValuesCase {
     const char* name;
-    std::array<int, ui::kScoreRows> rows;
+    std::array<int, logic::kHistorySize> rows;
     int total;
     const char* expected;
 };

@@ -61,7 +61,7 @@ TEST(Board, StartupLeavesTheIdleBoard) {
     g.pressTile(5);
     QTest::mousePress(g.window.centralWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(425, 40));
     EXPECT_EQ(g.shownTiles(), backs());
-    EXPECT_EQ(g.form->gameState(), 1);
+    EXPECT_EQ(g.form->gameState(), game::GameState::Idle);
 }
 
 TEST(Board, WindowLayoutAndMenu) {
@@ -141,7 +141,7 @@ TEST(Board, AnyButtonStartsAGameOnThePress) {
         GameFixture g;
         QTest::mousePress(agari(g.window), button);
         // Acting on the press: the deal is there before the button comes up.
-        EXPECT_EQ(g.form->gameState(), 0) << button;
+        EXPECT_EQ(g.form->gameState(), game::GameState::InPlay) << button;
         QTest::mouseRelease(agari(g.window), button);
         EXPECT_EQ(g.window.captionOf(Caption::Agari), "上がり");
         EXPECT_TRUE(timer1(g.window)->isActive());
@@ -164,7 +164,7 @@ TEST(Board, KeyboardOnTheButtonDoesNothing) {
     for (const auto key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
         QTest::keyClick(agari(g.window), key);
     }
-    EXPECT_EQ(g.form->gameState(), 1);
+    EXPECT_EQ(g.form->gameState(), game::GameState::Idle);
     EXPECT_EQ(g.window.captionOf(Caption::Agari), "スタート");
 }
 
@@ -322,7 +322,7 @@ TEST(Board, TheClockRunsDownToZeroAndTheGameGoesOn) {
     EXPECT_TRUE(timer1(g.window)->isActive());
     g.pressAgari(); // a complete hand still wins at 0 seconds
     EXPECT_EQ(g.window.captionOf(Caption::Agari), "１");
-    EXPECT_EQ(g.form->gameState(), 0);
+    EXPECT_EQ(g.form->gameState(), game::GameState::InPlay);
 }
 
 } // namespace

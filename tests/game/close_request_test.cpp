@@ -1,7 +1,6 @@
 // Close requests from the session (SIGTERM, SIGINT, SIGHUP) close the game in an orderly way.
 #include "app/close_on_signal.h"
 #include "game_fixture.h"
-#include "ui/dialogs/exec_presenter.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -27,8 +26,7 @@ TEST(CloseRequest, SignalDuringAGameRecordsTheZero) {
 }
 
 TEST(CloseRequest, SignalUnderTheGameOverDialogRecordsTheGameOnce) {
-    ui::ExecPresenter realDialogs;
-    GameFixture g({.presenter = &realDialogs});
+    GameFixture g({.realDialogs = true});
     app::CloseOnSignal closer(g.window);
     g.startWith("1122334455667", 9);
     bool dialogWasOpen = false;

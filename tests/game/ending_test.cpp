@@ -16,8 +16,6 @@ using window_controls::menuItem;
 using window_controls::tile;
 using window_controls::timer1;
 
-const QString kGameOverCaption = QStringLiteral("\u3000ゲームオーバー(0点)");
-
 std::string backs() {
     return "b b b b b b b b b b b b b b";
 }
@@ -52,7 +50,7 @@ TEST(Endings, EachGameOverPath) {
         g.form->Timer1_Timer();
         const std::string handShown = g.shownTiles();
         bool checkedWhileOpen = false;
-        g.presenter.whileOpen = [&](QDialog&) {
+        g.presenter.whileOpen = [&] {
             checkedWhileOpen = true;
             // The board keeps what it showed; only the rank label is already new.
             EXPECT_FALSE(timer1(g.window)->isActive()) << c.name;
@@ -78,11 +76,10 @@ TEST(Endings, EachGameOverPath) {
         }
         EXPECT_TRUE(checkedWhileOpen) << c.name;
         ASSERT_EQ(g.presenter.shown.size(), 1u) << c.name;
-        EXPECT_EQ(g.presenter.shown[0].kind, "ui::GameOverDialog") << c.name;
-        EXPECT_EQ(g.presenter.shown[0].caption, kGameOverCaption) << c.name;
+        EXPECT_EQ(g.presenter.shown[0].kind, "GameOver") << c.name;
         EXPECT_EQ(g.presenter.shown[0].message, c.message) << c.name;
         // Once closed: the idle board, every tile shown again as a back.
-        EXPECT_EQ(g.form->gameState(), 1) << c.name;
+        EXPECT_EQ(g.form->gameState(), game::GameState::Idle) << c.name;
         EXPECT_EQ(g.shownTiles(), backs()) << c.name;
         EXPECT_TRUE(tile(g.window, c.fatalTile < 0 ? 0 : c.fatalTile)->isVisible()) << c.name;
         EXPECT_EQ(g.window.captionOf(Caption::Agari), "スタート") << c.name;
@@ -108,7 +105,7 @@ TEST(Endings, WinsCountUpAndTheTenthClears) {
         EXPECT_EQ(g.form->timeLeft(), 250) << "the clock runs on through the new deal";
     }
     ASSERT_TRUE(g.presenter.shown.empty());
-    g.presenter.whileOpen = [&](QDialog&) {
+    g.presenter.whileOpen = [&] {
         EXPECT_EQ(g.window.captionOf(Caption::Agari), "１０");
         EXPECT_EQ(g.window.captionOf(Caption::Label3), "九級");
         EXPECT_EQ(g.labelColours(), "dim dim dim dim");
@@ -117,15 +114,15 @@ TEST(Endings, WinsCountUpAndTheTenthClears) {
     };
     g.pressAgari();
     ASSERT_EQ(g.presenter.shown.size(), 1u);
-    EXPECT_EQ(g.presenter.shown[0].kind, "ui::ClearDialog");
-    EXPECT_EQ(g.presenter.shown[0].caption, "クリアー(250点)");
+    EXPECT_EQ(g.presenter.shown[0].kind, "cle");
+    EXPECT_EQ(g.presenter.shown[0].score, 250);
     // Total 250 is 九級; the next game replaces a 0 and needs 50 for 八級.
     EXPECT_EQ(g.presenter.shown[0].message,
               "あなたは九級です。\r\n次回50点でランクが\r\n上がります。");
     EXPECT_EQ(g.form->history().history[1], 250);
     EXPECT_EQ(g.form->history().historyTotal, 250);
     EXPECT_EQ(g.window.captionOf(Caption::Agari), "スタート");
-    EXPECT_EQ(g.form->gameState(), 1);
+    EXPECT_EQ(g.form->gameState(), game::GameState::Idle);
     EXPECT_EQ(g.labelColours(), "dim dim dim hidden");
 }
 
@@ -149,13 +146,13 @@ TEST(Endings, AHandCompleteAtTheTwentyThirdDraw) {
             EXPECT_TRUE(g.presenter.shown.empty());
             EXPECT_EQ(g.window.captionOf(Caption::Agari), "１");
             EXPECT_EQ(g.window.captionOf(Caption::Nokori), "1") << "a new deal";
-            EXPECT_EQ(g.form->gameState(), 0);
+            EXPECT_EQ(g.form->gameState(), game::GameState::InPlay);
         } else {
             // The complete hand is checked first: the wall being used up does not matter.
             g.pressTile(4);
             ASSERT_EQ(g.presenter.shown.size(), 1u);
             EXPECT_EQ(g.presenter.shown[0].message, "上がっています。\r\n\r\n567 66 678 789 999");
-            EXPECT_EQ(g.form->gameState(), 1);
+            EXPECT_EQ(g.form->gameState(), game::GameState::Idle);
         }
     }
 }
@@ -206,7 +203,7 @@ TEST(Endings, ASecondGameInTheSameRunStartsAfresh) {
         GameFixture g;
         c.firstGame(g);
         ASSERT_EQ(g.presenter.shown.size(), 1u) << c.name;
-        ASSERT_EQ(g.form->gameState(), 1) << c.name;
+        ASSERT_EQ(g.form->gameState(), game::GameState::Idle) << c.name;
 
         // A tile set is known by now, so F5 or a press would show faces if they acted.
         g.key(Qt::Key_F5);
@@ -214,7 +211,7 @@ TEST(Endings, ASecondGameInTheSameRunStartsAfresh) {
         g.pressTile(9, Qt::RightButton);
         EXPECT_EQ(g.shownTiles(), backs()) << c.name;
         EXPECT_EQ(g.presenter.shown.size(), 1u) << c.name;
-        EXPECT_EQ(g.form->gameState(), 1) << c.name;
+        EXPECT_EQ(g.form->gameState(), game::GameState::Idle) << c.name;
         EXPECT_EQ(g.labelColours(), "dim dim dim hidden") << c.name;
 
         g.dealNext("1112345678999", 1);
@@ -241,7 +238,8 @@ TEST(Endings, AClearAtZeroSecondsScoresZero) {
         g.pressAgari();
     }
     ASSERT_EQ(g.presenter.shown.size(), 1u);
-    EXPECT_EQ(g.presenter.shown[0].caption, "クリアー(0点)");
+    EXPECT_EQ(g.presenter.shown[0].kind, "cle");
+    EXPECT_EQ(g.presenter.shown[0].score, 0);
     EXPECT_EQ(g.form->history().history[1], 0);
     EXPECT_EQ(g.form->history().historyPos, 2);
 }
@@ -288,7 +286,7 @@ TEST(Endings, AGameOverCanLowerTheRank) {
     g.startWith("1122334455667", 9);
     ASSERT_EQ(g.window.textColourOf(Caption::Label3), ui::kOlive);
     bool checkedWhileOpen = false;
-    g.presenter.whileOpen = [&](QDialog&) {
+    g.presenter.whileOpen = [&] {
         // Already painted by the new total, not the olive of the one before.
         checkedWhileOpen = true;
         EXPECT_EQ(g.window.captionOf(Caption::Label3), "二級");

@@ -1,9 +1,7 @@
 // The game test fixture.
 #include "game_fixture.h"
 
-#include "ui/dialogs/clear_dialog.h"
-#include "ui/dialogs/game_over_dialog.h"
-#include "ui/dialogs/score_dialog.h"
+#include "ui/dialogs/exec_presenter.h"
 
 #include <QFile>
 #include <QLabel>
@@ -15,21 +13,40 @@ namespace testing_support {
 
 using ui::Caption;
 
-void RecordingPresenter::showModal(QDialog& dialog) {
-    ShownDialog entry;
-    entry.kind = QString::fromLatin1(dialog.metaObject()->className());
-    entry.caption = dialog.windowTitle();
-    if (auto* over = dynamic_cast<ui::GameOverDialog*>(&dialog)) {
-        entry.message = over->message();
-    } else if (auto* cle = dynamic_cast<ui::ClearDialog*>(&dialog)) {
-        entry.message = cle->message();
-    } else if (auto* score = dynamic_cast<ui::ScoreDialog*>(&dialog)) {
-        entry.scoreLabels = score->labelsText();
-        entry.scoreValues = score->valuesText();
-    }
-    shown.push_back(entry);
+void RecordingPresenter::showGameOver(const QString& message) {
+    ShownDialog dialog;
+    dialog.kind = "GameOver";
+    dialog.message = message;
+    open(std::move(dialog));
+}
+
+void RecordingPresenter::showClear(int score, const QString& message) {
+    ShownDialog dialog;
+    dialog.kind = "cle";
+    dialog.message = message;
+    dialog.score = score;
+    open(std::move(dialog));
+}
+
+void RecordingPresenter::showScores(const std::array<int, logic::kHistorySize>& scoreRows,
+                                    int historyTotal) {
+    ShownDialog dialog;
+    dialog.kind = "score";
+    dialog.scoreRows = scoreRows;
+    dialog.historyTotal = historyTotal;
+    open(std::move(dialog));
+}
+
+void RecordingPresenter::showVersion() {
+    ShownDialog dialog;
+    dialog.kind = "rokver";
+    open(std::move(dialog));
+}
+
+void RecordingPresenter::open(ShownDialog dialog) {
+    shown.push_back(std::move(dialog));
     if (whileOpen) {
-        whileOpen(dialog);
+        whileOpen();
     }
 }
 
@@ -64,7 +81,10 @@ GameFixture::GameFixture(const GameOptions& options) {
     }
     game::Services services;
     services.random = options.shuffles ? static_cast<logic::RandomSource*>(&shuffling) : &aimed;
-    services.presenter = options.presenter != nullptr ? options.presenter : &presenter;
+    if (options.realDialogs) {
+        realDialogs = std::make_unique<ui::ExecPresenter>(window);
+    }
+    services.presenter = realDialogs ? realDialogs.get() : &presenter;
     services.beep = [this] { ++beeps; };
     services.recordPath = recordPath();
     form = std::make_unique<game::Form1>(window, services);

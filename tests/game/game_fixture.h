@@ -1,5 +1,6 @@
 // A running game on real widgets: the main window, Form1 on a temporary record file,
-// a presenter that records each dialog instead of waiting for the player, and a counted beep.
+// a presenter that records what each dialog would show instead of waiting for the player, and a
+// counted beep.
 #pragma once
 
 #include "game/form1.h"
@@ -7,10 +8,9 @@
 #include "logic/random_source.h"
 #include "support/qstring_printer.h"
 #include "support/window_controls.h"
-#include "ui/dialogs/dialog_presenter.h"
+#include "ui/dialog_presenter.h"
 #include "ui/main_window.h"
 
-#include <QDialog>
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
@@ -19,8 +19,17 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace game {
+
+inline void PrintTo(GameState state, std::ostream* out) {
+    *out << (state == GameState::InPlay ? "InPlay" : "Idle");
+}
+
+} // namespace game
 
 namespace testing_support {
 
@@ -59,26 +68,36 @@ class KnownRandom final : public logic::RandomSource {
     std::uint32_t state_ = 1;
 };
 
+// What the game asked one dialog to show.
 struct ShownDialog {
-    QString kind; // the dialog's class name
-    QString caption;
-    QString message;                  // the game-over or clear message, as set by the game
-    QString scoreLabels, scoreValues; // the score table's two columns
+    std::string kind; // "GameOver", "cle", "score" or "rokver"
+    QString message;  // the game-over or clear message, CR LF as the game gives it
+    int score = 0;    // the clear's score
+    std::array<int, logic::kHistorySize> scoreRows{}; // the score table's rows, newest first
+    int historyTotal = 0;                             // and their total
 };
 
 class RecordingPresenter final : public ui::DialogPresenter {
   public:
-    void showModal(QDialog& dialog) override;
+    void showGameOver(const QString& message) override;
+    void showClear(int score, const QString& message) override;
+    void showScores(const std::array<int, logic::kHistorySize>& scoreRows,
+                    int historyTotal) override;
+    void showVersion() override;
+
     std::vector<ShownDialog> shown;
-    // Runs while the dialog counts as open, before it is closed.
-    std::function<void(QDialog&)> whileOpen;
+    // Runs while the dialog counts as open, before the game goes on as if it had been closed.
+    std::function<void()> whileOpen;
+
+  private:
+    void open(ShownDialog dialog);
 };
 
 // How a run starts; each option names what it changes, e.g. GameFixture g({.shuffles = true}).
 struct GameOptions {
     std::optional<std::string> record{}; // the record file's content; none for a first run
     bool shuffles = false; // a source that really shuffles (KnownRandom) instead of the aimed one
-    ui::DialogPresenter* presenter = nullptr; // real dialogs instead of the recorder
+    bool realDialogs = false; // the game's own modal dialogs instead of the recorder
 };
 
 class GameFixture {
@@ -112,6 +131,7 @@ class GameFixture {
     QTemporaryDir dir;
     ui::MainWindow window;
     RecordingPresenter presenter;
+    std::unique_ptr<ui::DialogPresenter> realDialogs; // with realDialogs
     AimedShuffle aimed;
     KnownRandom shuffling;
     int beeps = 0;

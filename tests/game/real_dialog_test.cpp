@@ -1,15 +1,11 @@
 // The game's dialogs as a player meets them: real modal dialogs, closed by OK, Enter, Space
 // or the close button, while the rest of the game goes on or waits as it should.
 #include "game_fixture.h"
-#include "ui/dialogs/clear_dialog.h"
-#include "ui/dialogs/exec_presenter.h"
-#include "ui/dialogs/game_over_dialog.h"
-#include "ui/dialogs/score_dialog.h"
-#include "ui/dialogs/version_dialog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -45,21 +41,32 @@ void whenModalOpens(std::function<void(QDialog&)> act) {
 }
 
 struct RealGame {
-    ui::ExecPresenter dialogs;
-    GameFixture g{{.presenter = &dialogs}};
+    GameFixture g{{.realDialogs = true}};
 };
+
+QPushButton* okOf(QDialog& dialog) {
+    return dialog.findChild<QPushButton*>(QStringLiteral("Command1"));
+}
+
+// What a label of the dialog shows, its line breaks as the game writes them.
+QString shownText(QDialog& dialog, const char* label) {
+    const auto* shown = dialog.findChild<QLabel*>(QString::fromLatin1(label));
+    return shown == nullptr ? QStringLiteral("<none>")
+                            : shown->text().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
 
 TEST(RealDialogs, GameOverClosesByOkEnterSpaceAndTheCloseButton) {
     const std::vector<std::pair<const char*, std::function<void(QDialog&)>>> ways = {
         {"click on OK",
          [](QDialog& d) {
-             QTest::mouseClick(&static_cast<ui::GameOverDialog&>(d).okButton(), Qt::LeftButton);
+             ASSERT_NE(okOf(d), nullptr);
+             QTest::mouseClick(okOf(d), Qt::LeftButton);
          }},
         {"Enter", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); }},
         {"Space",
          [](QDialog& d) {
              // OK holds the dialog's focus, so Space goes to it.
-             EXPECT_EQ(d.focusWidget(), &static_cast<ui::GameOverDialog&>(d).okButton());
+             EXPECT_EQ(d.focusWidget(), okOf(d));
              QTest::keyClick(d.focusWidget(), Qt::Key_Space);
          }},
         {"close button", [](QDialog& d) { d.close(); }},
@@ -69,10 +76,12 @@ TEST(RealDialogs, GameOverClosesByOkEnterSpaceAndTheCloseButton) {
         r.g.window.move(40, 30);
         r.g.startWith("1122334455667", 9);
         QString caption;
+        QString message;
         QPoint offset;
         bool escapeKeptItOpen = false;
         whenModalOpens([&, close = close](QDialog& d) {
             caption = d.windowTitle();
+            message = shownText(d, "Label1");
             offset = d.pos() - r.g.window.pos();
             QTest::keyClick(&d, Qt::Key_Escape);
             escapeKeptItOpen = d.isVisible();
@@ -80,9 +89,10 @@ TEST(RealDialogs, GameOverClosesByOkEnterSpaceAndTheCloseButton) {
         });
         r.g.pressAgari();
         EXPECT_EQ(caption, "\u3000ゲームオーバー(0点)") << name;
+        EXPECT_EQ(message, "上がっていません。\r\n\r\n待ち： 1 4 7") << name;
         EXPECT_EQ(offset, QPoint(157, 117)) << name;
         EXPECT_TRUE(escapeKeptItOpen) << name;
-        EXPECT_EQ(r.g.form->gameState(), 1) << name;
+        EXPECT_EQ(r.g.form->gameState(), game::GameState::Idle) << name;
         EXPECT_EQ(r.g.shownTiles(), "b b b b b b b b b b b b b b") << name;
         EXPECT_EQ(r.g.window.captionOf(Caption::Agari), "スタート") << name;
     }
@@ -99,17 +109,17 @@ TEST(RealDialogs, ClearShowsScoreAndRankAndClosesByOk) {
     QString message;
     QPoint offset;
     whenModalOpens([&](QDialog& d) {
-        auto& cle = static_cast<ui::ClearDialog&>(d);
-        caption = cle.windowTitle();
-        message = cle.message();
+        caption = d.windowTitle();
+        message = shownText(d, "Label1");
         offset = d.pos() - r.g.window.pos();
-        QTest::mouseClick(&cle.okButton(), Qt::LeftButton);
+        ASSERT_NE(okOf(d), nullptr);
+        QTest::mouseClick(okOf(d), Qt::LeftButton);
     });
     r.g.pressAgari();
     EXPECT_EQ(caption, "クリアー(300点)");
     EXPECT_EQ(offset, QPoint(157, 117));
     EXPECT_EQ(message, "あなたは八級です。\r\n次回100点でランクが\r\n上がります。");
-    EXPECT_EQ(r.g.form->gameState(), 1);
+    EXPECT_EQ(r.g.form->gameState(), game::GameState::Idle);
 }
 
 TEST(RealDialogs, TheClockTicksUnderTheScoreTable) {
@@ -118,7 +128,7 @@ TEST(RealDialogs, TheClockTicksUnderTheScoreTable) {
     QString values;
     bool ticked = false;
     whenModalOpens([&](QDialog& d) {
-        values = static_cast<ui::ScoreDialog&>(d).valuesText();
+        values = shownText(d, "Label2");
         // Real ticks of the real timer, handled while the table is open.
         ticked = QTest::qWaitFor(
             [&] { return r.g.window.captionOf(Caption::Label1) != QStringLiteral("300"); }, 3000);
@@ -128,7 +138,8 @@ TEST(RealDialogs, TheClockTicksUnderTheScoreTable) {
     EXPECT_TRUE(ticked);
     EXPECT_LT(r.g.form->timeLeft(), 300);
     EXPECT_EQ(values, "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0");
-    EXPECT_EQ(r.g.form->gameState(), 0) << "the table changes nothing in the game";
+    EXPECT_EQ(r.g.form->gameState(), game::GameState::InPlay)
+        << "the table changes nothing in the game";
     EXPECT_TRUE(timer1(r.g.window)->isActive());
 }
 
@@ -150,7 +161,7 @@ TEST(RealDialogs, VersionDialogOpensFromTheMenuInBothStates) {
         menuItem(r.g.window, "mnuVer")->trigger();
         EXPECT_EQ(caption, "Quorvaneのバージョン情報");
         EXPECT_TRUE(enterKeptItOpen);
-        EXPECT_EQ(r.g.form->gameState(), inPlay ? 0 : 1);
+        EXPECT_EQ(r.g.form->gameState(), inPlay ? game::GameState::InPlay : game::GameState::Idle);
     }
 }
 
@@ -160,12 +171,10 @@ TEST(ScoreTable, ShowsTheRingNewestFirstWithItsTotal) {
     GameFixture g({.record = record});
     g.key(Qt::Key_F6);
     ASSERT_EQ(g.presenter.shown.size(), 1u);
-    EXPECT_EQ(g.presenter.shown[0].caption, "成績表");
-    EXPECT_EQ(g.presenter.shown[0].scoreValues,
-              "3\r\n2\r\n1\r\n10\r\n9\r\n8\r\n7\r\n6\r\n5\r\n4\r\n55");
-    EXPECT_EQ(g.presenter.shown[0].scoreLabels, "   1:\r\n    2:\r\n    3:\r\n    4:\r\n    5:\r\n"
-                                                "    6:\r\n    7:\r\n    8:\r\n    9:\r\n   10:\r\n"
-                                                "合計:");
+    EXPECT_EQ(g.presenter.shown[0].kind, "score");
+    EXPECT_EQ(g.presenter.shown[0].scoreRows,
+              (std::array<int, logic::kHistorySize>{3, 2, 1, 10, 9, 8, 7, 6, 5, 4}));
+    EXPECT_EQ(g.presenter.shown[0].historyTotal, 55);
 }
 
 TEST(ScoreTable, AfterAClearTheNewestRowIsThatScore) {
@@ -179,8 +188,10 @@ TEST(ScoreTable, AfterAClearTheNewestRowIsThatScore) {
     }
     g.key(Qt::Key_F6);
     ASSERT_EQ(g.presenter.shown.size(), 2u);
-    EXPECT_EQ(g.presenter.shown[1].scoreValues,
-              "123\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n123");
+    EXPECT_EQ(g.presenter.shown[1].kind, "score");
+    EXPECT_EQ(g.presenter.shown[1].scoreRows,
+              (std::array<int, logic::kHistorySize>{123, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(g.presenter.shown[1].historyTotal, 123);
 }
 
 } // namespace

@@ -54,7 +54,7 @@ TEST(RecordFlow, ARecordThatCannotBeUsedIsReportedAndThePlayGoesOn) {
         EXPECT_EQ(form.history().historyTotal, 0);
         window.show();
         form.agari_MouseDown();
-        EXPECT_EQ(form.gameState(), 0);
+        EXPECT_EQ(form.gameState(), game::GameState::InPlay);
         window.close();
         written = err.text();
     }

@@ -48,7 +48,7 @@ std::string playOneRun(const std::string& path) {
     const std::string rank = window.captionOf(Caption::Label3).toStdString();
     QTest::mousePress(agari(window), Qt::LeftButton);
     QTest::mouseRelease(agari(window), Qt::LeftButton);
-    const std::string state = form.gameState() == 0 ? "in play" : "idle";
+    const std::string state = form.gameState() == game::GameState::InPlay ? "in play" : "idle";
     window.close();
     return rank + "\n" + state + "\n" + err.text();
 }

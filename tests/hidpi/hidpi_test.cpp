@@ -1,11 +1,10 @@
 // The window at the device pixel ratio of the run (QT_SCALE_FACTOR, 1 or 2): the layout stays in
 // logical pixels, tiles and icons come from the art drawn for that ratio and are copied pixel for
 // pixel, and text is drawn at the ratio rather than enlarged.
+#include "dialog_kinds.h"
+#include "modal_run.h"
 #include "support/window_controls.h"
-#include "ui/dialogs/clear_dialog.h"
-#include "ui/dialogs/dialog_icon.h"
-#include "ui/dialogs/game_over_dialog.h"
-#include "ui/dialogs/version_dialog.h"
+#include "ui/dialogs/exec_presenter.h"
 #include "ui/main_window.h"
 #include "ui/press_button.h"
 #include "ui/tile_picture.h"
@@ -193,33 +192,30 @@ TEST_F(HighDpi, LabelTextIsDrawnAtTheRatio) {
     }
 }
 
-struct DialogCase {
-    const char* icon;
-    std::function<QDialog*(QWidget*)> make;
-};
-
 TEST_F(HighDpi, DialogIconsShowTheArtOfTheRatio) {
-    const DialogCase cases[] = {
-        {"warning", [](QWidget* owner) { return new ui::GameOverDialog(owner); }},
-        {"info", [](QWidget* owner) { return new ui::ClearDialog(owner); }},
-        {"bulb", [](QWidget* owner) { return new ui::VersionDialog(owner); }},
-    };
-    for (const DialogCase& c : cases) {
-        std::unique_ptr<QDialog> dialog(c.make(window.get()));
-        dialog->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get())) << c.icon;
-        EXPECT_EQ(dialog->devicePixelRatioF(), ratio) << c.icon;
-        auto* icon = dialog->findChild<ui::DialogIcon*>();
-        ASSERT_NE(icon, nullptr) << c.icon;
-        EXPECT_EQ(icon->size(), QSize(32, 32)) << c.icon;
-        const QImage art = committedIcon(QString::fromLatin1(c.icon), ratio);
-        ASSERT_EQ(art.size(), QSize(32, 32) * ratio) << c.icon;
-        int compared = 0;
-        EXPECT_EQ(differingOpaquePixels(rendered(*icon), art, &compared), 0) << c.icon;
-        EXPECT_GT(compared, art.width() * art.height() / 8) << c.icon;
-        // The dialog as a whole is drawn at the ratio too.
-        EXPECT_EQ(rendered(*dialog).size(), dialog->size() * ratio) << c.icon;
-        dialog->hide();
+    ui::ExecPresenter presenter(*window);
+    for (const dialogs_test::DialogKind& kind : dialogs_test::dialogKinds()) {
+        if (kind.picture.isEmpty()) {
+            continue; // the score table has no picture
+        }
+        SCOPED_TRACE(kind.name);
+        const auto run = dialogs_test::runModal(
+            [&] { kind.show(presenter); },
+            [&](QDialog& dialog) {
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+                EXPECT_EQ(dialog.devicePixelRatioF(), ratio);
+                auto* icon = dialog.findChild<QLabel*>(QStringLiteral("Image1"));
+                ASSERT_NE(icon, nullptr);
+                EXPECT_EQ(icon->size(), QSize(32, 32));
+                const QImage art = committedIcon(kind.picture, ratio);
+                ASSERT_EQ(art.size(), QSize(32, 32) * ratio);
+                int compared = 0;
+                EXPECT_EQ(differingOpaquePixels(rendered(*icon), art, &compared), 0);
+                EXPECT_GT(compared, art.width() * art.height() / 8);
+                // The dialog as a whole is drawn at the ratio too.
+                EXPECT_EQ(rendered(dialog).size(), dialog.size() * ratio);
+            });
+        EXPECT_TRUE(run.opened);
     }
 }
 

@@ -1,5 +1,5 @@
 // libFuzzer target: any bytes as a record file, and the invariants of reading and writing.
-#include "logic/game_length.h"
+#include "logic/counts.h"
 #include "record/record_text.h"
 
 #include <array>
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& slot : r.history) {
         check(within(slot, 0, logic::kGameSeconds));
     }
-    check(within(r.tileSet, 0, record::kMaxTileSet));
+    check(within(r.tileSet, 0, logic::kTileSets - 1));
 
     // Of the bytes past the cap only the first is looked at, and the cap never makes up a
     // value: each one is what the head alone gives, or empty where the cap cut it.

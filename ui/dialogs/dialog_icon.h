@@ -13,8 +13,6 @@ class DialogIcon : public QLabel {
     // pictureName: "bulb", "warning" or "info"; the picture is 32 x 32 at topLeft.
     DialogIcon(QWidget* parent, const QString& pictureName, QPoint topLeft);
 
-    const QString& pictureName() const { return pictureName_; }
-
   protected:
     // The dialog may open on a screen of another pixel ratio than the one it was made on.
     void showEvent(QShowEvent* event) override;

@@ -1,4 +1,5 @@
-// The game-over and clear dialogs: a sign, a message and an OK button that closes them.
+// The game-over and clear dialogs: a sign, a message and an OK button that closes them. The two
+// differ only in their designs.
 #include "message_dialog.h"
 
 #include "dialog_icon.h"
@@ -11,7 +12,7 @@
 
 namespace ui {
 
-MessageDialog::MessageDialog(QWidget* owner, const Design& design)
+MessageDialog::MessageDialog(QWidget* owner, const Design& design, const QString& message)
     : FixedDialog(owner, design.caption, design.clientSize), design_(design),
       label_(new DialogLabel(this, QStringLiteral("Label1"), design.label)),
       okButton_(new QPushButton(QStringLiteral("OK"), this)) {
@@ -27,7 +28,8 @@ MessageDialog::MessageDialog(QWidget* owner, const Design& design)
     const QStringList lines(design.messageLines, QStringLiteral("あ"));
     design_.label.setHeight(
         std::max(design.label.height(), textHeight(label_->font(), lines, design.label.width())));
-    fitLabel({});
+    fitLabel(crLfToLineBreaks(message).split(QLatin1Char('\n')).mid(0, design_.messageLines));
+    label_->setDesignText(message);
 }
 
 void MessageDialog::fitLabel(const QStringList& lines) {
@@ -39,17 +41,34 @@ void MessageDialog::fitLabel(const QStringList& lines) {
                  std::max(design_.clientSize.height(), label.bottom() + 1));
 }
 
-void MessageDialog::setMessage(const QString& message) {
-    message_ = message;
-    fitLabel(crLfToLineBreaks(message).split(QLatin1Char('\n')).mid(0, design_.messageLines));
-    label_->setDesignText(message);
-}
-
 void MessageDialog::closeEvent(QCloseEvent* event) {
     if (isVisible()) {
         accept();
     }
     event->accept();
+}
+
+// The caption starts with an ideographic space; a lost game always scores 0. The message runs
+// to three lines, the last one the waits or the groups of the hand.
+MessageDialog::Design gameOverDesign() {
+    return {QStringLiteral("\u3000ゲームオーバー(0点)"),
+            QSize(181, 97),
+            QStringLiteral("warning"),
+            QPoint(16, 17),
+            QRect(58, 15, 123, 35),
+            QRect(56, 64, 81, 25),
+            3};
+}
+
+// The message is the rank and what the next rank needs, in two lines or three.
+MessageDialog::Design clearDesign(int score) {
+    return {QStringLiteral("クリアー(") + QString::number(score) + QStringLiteral("点)"),
+            QSize(188, 108),
+            QStringLiteral("info"),
+            QPoint(16, 17),
+            QRect(56, 20, 121, 41),
+            QRect(56, 72, 81, 25),
+            3};
 }
 
 } // namespace ui

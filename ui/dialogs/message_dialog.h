@@ -1,13 +1,16 @@
-// The game-over and clear dialogs: a sign, a message and an OK button that closes them.
+// The game-over and clear dialogs: a sign, a message and an OK button that closes them. The two
+// differ only in their designs.
 #pragma once
 
 #include "fixed_dialog.h"
 
-#include <QPushButton>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+
+class QPushButton;
 
 namespace ui {
 
@@ -28,14 +31,9 @@ class MessageDialog : public FixedDialog {
         int messageLines; // lines of the longest message
     };
 
-    MessageDialog(QWidget* owner, const Design& design);
-
-    // The message has CR LF line breaks; message() gives back exactly what was set. The label
-    // widens, and the dialog with it, so that none of the lines it shows wraps.
-    void setMessage(const QString& message);
-    const QString& message() const { return message_; }
-
-    QPushButton& okButton() const { return *okButton_; }
+    // The message has CR LF line breaks. The label widens, and the dialog with it, so that none
+    // of the lines it shows wraps.
+    MessageDialog(QWidget* owner, const Design& design, const QString& message);
 
   protected:
     // The close button, Close in the system menu and Alt+F4 do what OK does.
@@ -49,7 +47,13 @@ class MessageDialog : public FixedDialog {
     Design design_; // its label as high as messageLines need
     DialogLabel* label_;
     QPushButton* okButton_;
-    QString message_;
 };
+
+// GameOver: the message that ends a lost game, under a warning sign.
+MessageDialog::Design gameOverDesign();
+
+// cle: the message of a cleared game with the player's rank, under an information sign; the
+// caption carries the game's score.
+MessageDialog::Design clearDesign(int score);
 
 } // namespace ui

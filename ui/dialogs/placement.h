@@ -1,7 +1,7 @@
 // Where the game-over and clear dialogs stand: a fixed offset from the main window.
 #pragma once
 
-#include "twips.h"
+#include "ui/twips.h"
 
 #include <QPoint>
 #include <QRect>

@@ -2,11 +2,12 @@
 #include "score_dialog.h"
 
 #include "dialog_label.h"
-#include "logic/game_length.h"
+#include "logic/counts.h"
+#include "score_texts.h"
 #include "text_fit.h"
-#include "twips.h"
 #include "ui/colour_word.h"
 #include "ui/fonts.h"
+#include "ui/twips.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ const QSize kDesignClient(twipsToPixels(1575), twipsToPixels(3630));
 
 // The widest value a row can hold: the total of ten games, each scoring at most the length of
 // a game.
-const QString kHighestTotal = QString::number(kScoreRows * logic::kGameSeconds);
+const QString kHighestTotal = QString::number(logic::kHistorySize * logic::kGameSeconds);
 
 // The least gap between the value column and the dialog's right edge, as at the title.
 constexpr int kRightMargin = 5;
@@ -33,7 +34,8 @@ QStringList widestValues() {
 
 } // namespace
 
-ScoreDialog::ScoreDialog(QWidget* owner)
+ScoreDialog::ScoreDialog(QWidget* owner, const std::array<int, logic::kHistorySize>& scoreRows,
+                         int historyTotal)
     : FixedDialog(owner, QStringLiteral("成績表"), kDesignClient),
       title_(new DialogLabel(this, QStringLiteral("Label3"), twipsRect(200, 270, 1300, 375))),
       labels_(new DialogLabel(this, QStringLiteral("Label1"), twipsRect(240, 720, 615, 2895))),
@@ -49,17 +51,10 @@ ScoreDialog::ScoreDialog(QWidget* owner)
     title_->setDesignText(QStringLiteral("最近の成績"));
     const QFont columns = designFont(kGothic, 12, false);
     labels_->setFont(columns);
-    labels_->setDesignText(QStringLiteral("Label1"));
+    labels_->setDesignText(scoreLabelsText());
     values_->setFont(columns);
-    values_->setDesignText(QStringLiteral("Label2"));
+    values_->setDesignText(scoreValuesText(scoreRows, historyTotal));
     fitColumns();
-}
-
-void ScoreDialog::setRows(const std::array<int, kScoreRows>& scoreRows, int historyTotal) {
-    labelsText_ = scoreLabelsText();
-    valuesText_ = scoreValuesText(scoreRows, historyTotal);
-    labels_->setDesignText(labelsText_);
-    values_->setDesignText(valuesText_);
 }
 
 void ScoreDialog::fitColumns() {
@@ -77,9 +72,9 @@ void ScoreDialog::fitColumns() {
     values.moveLeft(std::max(values.left(), labels.right() + 1));
     values.setWidth(std::max(values.width(), widestLine(font, widestValues())));
 
-    const int height =
-        std::max({labels.height(), textHeight(font, rowLabels, labels.width()),
-                  textHeight(font, QStringList(kScoreRows + 1, kHighestTotal), values.width())});
+    const int height = std::max(
+        {labels.height(), textHeight(font, rowLabels, labels.width()),
+         textHeight(font, QStringList(logic::kHistorySize + 1, kHighestTotal), values.width())});
     labels.setHeight(height);
     values.setHeight(height);
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "fixed_dialog.h"
-#include "score_texts.h"
+#include "logic/counts.h"
 
 #include <array>
 
@@ -14,14 +14,9 @@ class ScoreDialog : public FixedDialog {
     Q_OBJECT
 
   public:
-    explicit ScoreDialog(QWidget* owner);
-
-    // Fills both columns: the row labels and the ten scores with their total.
-    void setRows(const std::array<int, kScoreRows>& scoreRows, int historyTotal);
-
-    // The texts as set, with CR LF line breaks.
-    const QString& labelsText() const { return labelsText_; }
-    const QString& valuesText() const { return valuesText_; }
+    // Both columns filled: the row labels and the ten scores, newest first, with their total.
+    ScoreDialog(QWidget* owner, const std::array<int, logic::kHistorySize>& scoreRows,
+                int historyTotal);
 
   private:
     // The designed columns are too narrow for their font; widen them to what the text needs.
@@ -30,8 +25,6 @@ class ScoreDialog : public FixedDialog {
     DialogLabel* title_;
     DialogLabel* labels_;
     DialogLabel* values_;
-    QString labelsText_;
-    QString valuesText_;
 };
 
 } // namespace ui

@@ -20,7 +20,7 @@ QString scoreLabelsText() {
     return scoreLabelLines().join(kCrLf);
 }
 
-QString scoreValuesText(const std::array<int, kScoreRows>& scoreRows, int historyTotal) {
+QString scoreValuesText(const std::array<int, logic::kHistorySize>& scoreRows, int historyTotal) {
     QStringList lines;
     for (int score : scoreRows) {
         lines << QString::number(score);

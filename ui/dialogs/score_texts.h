@@ -1,6 +1,8 @@
 // The two texts of the score table: row labels and values, eleven lines each.
 #pragma once
 
+#include "logic/counts.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -8,8 +10,6 @@
 namespace ui {
 
 // Rows 1 to 10 hold the newest to the oldest of the ten scores; the eleventh is their total.
-inline constexpr int kScoreRows = 10;
-
 // The eleven row labels, one per line. Row 1 has one space fewer than rows 2 to 9, so its
 // colon stands a column to the left of the others; the table has always looked that way.
 QStringList scoreLabelLines();
@@ -18,6 +18,6 @@ QStringList scoreLabelLines();
 QString scoreLabelsText();
 
 // scoreRows(1..10) and historyTotal in plain decimal, joined by CR LF, none after the last.
-QString scoreValuesText(const std::array<int, kScoreRows>& scoreRows, int historyTotal);
+QString scoreValuesText(const std::array<int, logic::kHistorySize>& scoreRows, int historyTotal);
 
 } // namespace ui

@@ -3,8 +3,8 @@
 
 #include "dialog_icon.h"
 #include "dialog_label.h"
-#include "twips.h"
 #include "ui/fonts.h"
+#include "ui/twips.h"
 
 namespace ui {
 
