@@ -46,7 +46,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     back.setColor(QPalette::Window, toColor(kDarkGreen));
     board_->setPalette(back);
     setCentralWidget(board_);
-    board_->installEventFilter(this);
+    setWindowIcon(assets::windowIcon());
 
     // The back is on every tile from the start; the faces wait for the first deal.
     pictureRatio_ = devicePixelRatioF();
@@ -263,16 +263,6 @@ void MainWindow::placeTiles() {
         te_[i]->move(30 * i - 9, 25);
     }
     te_[0]->move(441, 25);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == board_ && event->type() == QEvent::Paint) {
-        board_->removeEventFilter(this);
-        // Queued, so that it runs once this paint is on the screen: reading the icon takes
-        // longer than the whole board.
-        QTimer::singleShot(0, this, [this] { setWindowIcon(assets::windowIcon()); });
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -72,7 +72,6 @@ class MainWindow : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QLabel* makeLabel(const QString& name, const QRect& geometry, const QFont& font,
