@@ -48,9 +48,15 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(board_);
     setWindowIcon(assets::windowIcon());
 
-    // The back is on every tile from the start; the faces wait for the first deal.
-    pictureRatio_ = devicePixelRatioF();
-    paiura_ = assets::tilePicture(QStringLiteral("paiura"), pictureRatio_);
+    // The pictures every tile on show is copied from, drawn for the window's pixel ratio.
+    const qreal ratio = devicePixelRatioF();
+    paiura_ = assets::tilePicture(QStringLiteral("paiura"), ratio);
+    for (int set = 0; set < logic::kTileSets; ++set) {
+        for (int v = 1; v <= 9; ++v) {
+            faces_.at(set).at(v - 1) = assets::tilePicture(
+                QString::fromLatin1(kSetPrefixes.at(set)) + QString::number(v), ratio);
+        }
+    }
 
     // Created bottom to top: the tiles, then Label1, Label2, Label3, nokori and agari.
     for (int i = 0; i < kTileCount; ++i) {
@@ -134,14 +140,7 @@ void MainWindow::buildMenu() {
 }
 
 const QPixmap& MainWindow::facePicture(int tileSet, int value) const {
-    std::array<QPixmap, 9>& set = faces_.at(tileSet);
-    if (set[0].isNull()) {
-        for (int v = 1; v <= 9; ++v) {
-            set[v - 1] = assets::tilePicture(
-                QString::fromLatin1(kSetPrefixes.at(tileSet)) + QString::number(v), pictureRatio_);
-        }
-    }
-    return set.at(value - 1);
+    return faces_.at(tileSet).at(value - 1);
 }
 
 void MainWindow::showFace(int slot, int value, int tileSet) {

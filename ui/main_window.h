@@ -51,8 +51,7 @@ class MainWindow : public QMainWindow {
     void placeTiles();
 
     // --- what the controls show; each control carries its design name as its objectName ---
-    // The picture templates every tile on show is copied from. The faces of a set are loaded
-    // the first time one of them is asked for.
+    // The picture templates every tile on show is copied from.
     const QPixmap& facePicture(int tileSet, int value) const;
     const QPixmap& backPicture() const { return paiura_; }
     QString captionOf(Caption control) const;
@@ -92,8 +91,7 @@ class MainWindow : public QMainWindow {
     QAction* mnuRet_ = nullptr; // F5, which only a game in play takes
     // mai, Pai, sai: the faces of the three tile sets; paiura: the back. All drawn for the pixel
     // ratio the window had when it was made.
-    qreal pictureRatio_ = 1.0;
-    mutable std::array<std::array<QPixmap, 9>, logic::kTileSets> faces_;
+    std::array<std::array<QPixmap, 9>, logic::kTileSets> faces_;
     QPixmap paiura_;
     bool unloaded_ = false;
     StartupCentring startupCentring_;
