@@ -184,11 +184,7 @@ void MainWindow::setCaption(Caption control, const QString& text) {
         agari_->setText(text);
         return;
     }
-    QLabel* label = labelOf(control);
-    // Repaint only what changed: the countdown sets Label1 every second.
-    if (label->text() != text) {
-        label->setText(text);
-    }
+    labelOf(control)->setText(text);
 }
 
 QString MainWindow::captionOf(Caption control) const {
