@@ -18,10 +18,6 @@ TilePicture::TilePicture(int index, QWidget* parent) : QWidget(parent), index_(i
 }
 
 void TilePicture::setPicture(const QPixmap& picture) {
-    // The same picture again, as for a tile that kept its place after a discard: nothing to draw.
-    if (picture.cacheKey() == picture_.cacheKey()) {
-        return;
-    }
     picture_ = picture;
     // A tile covers its whole rectangle: the board under it need not be drawn first.
     setAttribute(Qt::WA_OpaquePaintEvent, !picture_.isNull() && !picture_.hasAlphaChannel());

@@ -1,6 +1,6 @@
 // What the main window repaints: a change repaints the controls that show it and what lies over
-// them, and setting what a control already shows repaints nothing. The countdown sets Label1 every
-// second of a game, so this is what a running clock costs.
+// them, and setting a caption or colour a label already shows repaints nothing. The countdown sets
+// Label1 every second of a game, so this is what a running clock costs.
 #include "support/window_controls.h"
 #include "ui/main_window.h"
 #include "ui/press_button.h"
@@ -124,15 +124,7 @@ TEST_F(Repaint, OnlyWhatChanged) {
          ""},
         {"a new text colour",
          [](ui::MainWindow& w) { w.setTextColour(Caption::Label3, ui::kYellow); }, "Label3"},
-        {"the back on a tile that shows the back", [](ui::MainWindow& w) { w.showBack(4); }, ""},
         {"a face on one tile", [](ui::MainWindow& w) { w.showFace(4, 5, 1); }, "Te4"},
-        {"the same face again",
-         [](ui::MainWindow& w) {
-             w.showFace(6, 2, 0);
-             QCoreApplication::processEvents();
-             w.showFace(6, 2, 0);
-         },
-         "Te6"},
     };
     for (const RepaintCase& c : cases) {
         EXPECT_EQ(repaintedBy(c.change), c.repainted) << c.what;
