@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,56 +36,68 @@ void expectPicture(const QDialog& dialog, QPoint topLeft, const QString& name) {
         << name.toStdString();
 }
 
-void expectOk(const QDialog& dialog, const QRect& geometry) {
-    const QPushButton* ok = okOf(dialog);
-    ASSERT_NE(ok, nullptr);
-    EXPECT_EQ(ok->text(), QStringLiteral("OK"));
-    EXPECT_EQ(ok->geometry(), geometry);
+// What the design of each message dialog gives, in pixels of the client area. The label and
+// the dialog may grow beyond the design to hold three lines of the font at hand.
+struct MessageDesign {
+    const char* name;
+    std::function<void(ui::DialogPresenter&)> show;
+    QString caption;
+    QString message; // as the label shows it
+    QString picture;
+    QSize client;
+    QRect label;
+    QRect ok;
+};
+
+void PrintTo(const MessageDesign& design, std::ostream* out) {
+    *out << design.name;
 }
 
-TEST(GameOverDialog, HasItsDesign) {
+const MessageDesign kDesigns[] = {
+    // The caption starts with an ideographic space.
+    {"GameOver",
+     [](ui::DialogPresenter& p) { p.showGameOver(QStringLiteral("\r\nツモがありません。")); },
+     QStringLiteral("\u3000ゲームオーバー(0点)"), QStringLiteral("\nツモがありません。"),
+     QStringLiteral("warning"), QSize(181, 97), QRect(58, 15, 123, 35), QRect(56, 64, 81, 25)},
+    {"cle", [](ui::DialogPresenter& p) { p.showClear(250, QStringLiteral("あなたは名人です。")); },
+     QStringLiteral("クリアー(250点)"), QStringLiteral("あなたは名人です。"),
+     QStringLiteral("info"), QSize(188, 108), QRect(56, 20, 121, 41), QRect(56, 72, 81, 25)},
+};
+
+class MessageDesignTest : public ::testing::TestWithParam<MessageDesign> {};
+
+TEST_P(MessageDesignTest, HasItsDesign) {
+    const MessageDesign& design = GetParam();
     QWidget owner;
     ui::ExecPresenter presenter(owner);
     const auto run =
-        runModal([&] { presenter.showGameOver(QStringLiteral("\r\nツモがありません。")); },
+        runModal([&] { design.show(presenter); },
                  [&](QDialog& dialog) {
-                     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("\u3000ゲームオーバー(0点)"));
-                     EXPECT_EQ(dialog.windowTitle().front(), QChar(0x3000));
-                     // The label as designed, at least as high as three lines need.
+                     EXPECT_EQ(dialog.windowTitle(), design.caption);
                      dialogs_test::expectDialogFrame(dialog, &owner, dialog.size());
-                     EXPECT_GE(dialog.width(), 181);
-                     EXPECT_EQ(dialog.height(), 97);
-                     expectPicture(dialog, QPoint(16, 17), QStringLiteral("warning"));
+                     EXPECT_EQ(dialog.height(), design.client.height());
+                     expectPicture(dialog, QPoint(16, 17), design.picture);
 
                      const QLabel* label = labelNamed(dialog, QStringLiteral("Label1"));
                      expectDesignLabel(label, Qt::AlignLeft);
-                     EXPECT_EQ(label->pos(), QPoint(58, 15));
-                     EXPECT_GE(label->width(), 123);
-                     EXPECT_GE(label->height(), 35);
-                     EXPECT_EQ(label->geometry().right() + 1, dialog.width());
-                     EXPECT_EQ(label->text(), QStringLiteral("\nツモがありません。"));
-                     expectOk(dialog, QRect(56, 64, 81, 25));
+                     EXPECT_EQ(label->pos(), design.label.topLeft());
+                     EXPECT_GE(label->width(), design.label.width());
+                     EXPECT_GE(label->height(), design.label.height());
+                     // The dialog widens with its label, and no further.
+                     EXPECT_EQ(dialog.width(),
+                               std::max(design.client.width(), label->geometry().right() + 1));
+                     EXPECT_EQ(label->text(), design.message);
+
+                     const QPushButton* ok = okOf(dialog);
+                     ASSERT_NE(ok, nullptr);
+                     EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+                     EXPECT_EQ(ok->geometry(), design.ok);
                  });
     EXPECT_TRUE(run.opened);
 }
 
-TEST(ClearDialog, HasItsDesign) {
-    QWidget owner;
-    ui::ExecPresenter presenter(owner);
-    const auto run =
-        runModal([&] { presenter.showClear(250, QStringLiteral("あなたは名人です。")); },
-                 [&](QDialog& dialog) {
-                     // The design's label already holds three lines in the dialog font.
-                     dialogs_test::expectDialogFrame(dialog, &owner, QSize(188, 108));
-                     expectPicture(dialog, QPoint(16, 17), QStringLiteral("info"));
-                     const QLabel* label = labelNamed(dialog, QStringLiteral("Label1"));
-                     expectDesignLabel(label, Qt::AlignLeft);
-                     EXPECT_EQ(label->geometry(), QRect(56, 20, 121, 41));
-                     EXPECT_EQ(label->text(), QStringLiteral("あなたは名人です。"));
-                     expectOk(dialog, QRect(56, 72, 81, 25));
-                 });
-    EXPECT_TRUE(run.opened);
-}
+INSTANTIATE_TEST_SUITE_P(Both, MessageDesignTest, ::testing::ValuesIn(kDesigns),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClearDialog, CaptionCarriesTheScore) {
     QWidget owner;
