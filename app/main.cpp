@@ -1,6 +1,7 @@
 // Quorvane: starts the application, the window and the game.
 #include "app/close_on_signal.h"
 #include "app/platform_choice.h"
+#include "app/unload_at_exit.h"
 #include "game/form1.h"
 #include "logic/random_source.h"
 #include "ui/dialogs/exec_presenter.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
     services.beep = [] { QApplication::beep(); };
     game::Form1 form(window, services);
     app::CloseOnSignal closeOnSignal(window);
+    app::UnloadAtExit unloadAtExit(window, form);
 
     form.Form_Load();
     window.show();
