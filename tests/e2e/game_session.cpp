@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <signal.h>
 #include <stdexcept>
 #include <thread>
 
@@ -141,6 +142,10 @@ std::optional<xsession::TopLevel> GameSession::waitForDialog(const std::string& 
     return x_.waitForWindow(
         [&](const xsession::TopLevel& w) { return w.pid == pid && w.mapped && w.title == title; },
         timeout);
+}
+
+void GameSession::signal(int number) {
+    ::kill(game_->pid(), number);
 }
 
 std::optional<std::string> GameSession::record() const {

@@ -79,6 +79,8 @@ class GameSession {
     xsession::XDisplay& x() { return x_; }
 
     bool waitForExit(std::chrono::milliseconds timeout) { return game_->waitForExit(timeout); }
+    // Sends the game a signal, e.g. SIGKILL as the out-of-memory killer would.
+    void signal(int number);
     int exitCode() const { return game_->exitCode(); }
     // The record file in the working directory; nothing when it does not exist.
     std::optional<std::string> record() const;
