@@ -128,6 +128,7 @@ TEST_F(OneGamePerRecord, ASecondStartHandsOverToTheRunningGameAndEnds) {
         {"the same folder", "a", "rok.ema"},
         {"the folder through a link", "link", "rok.ema"},
         {"the record named from another folder", "b", "../a/rok.ema"},
+        {"the record named through a linked folder", "b", "../link/rok.ema"},
         {"a link to the record", "b", "linked.ema"},
     };
     for (const SameRecord& row : rows) {
