@@ -20,6 +20,11 @@ install(CODE "
             COMMAND_ERROR_IS_FATAL ANY)
     endif()")
 set(CPACK_GENERATOR DEB)
+# What lintian cannot tell about this package (read the file for why).
+if(CMAKE_INSTALL_BINDIR STREQUAL "games")
+    install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME quorvane)
+endif()
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
