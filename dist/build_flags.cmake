@@ -35,7 +35,3 @@ if(QUORVANE_DEBIAN_FLAGS AND QUORVANE_DPKG_BUILDFLAGS)
     add_link_options("$<${optimised}:${debian_LDFLAGS}>")
 endif()
 
-# Directories made while installing (and so in the package) get the usual permissions whatever
-# the umask of whoever installs.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

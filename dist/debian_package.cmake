@@ -42,5 +42,8 @@ set(CPACK_QUORVANE_BINDIR ${CMAKE_INSTALL_BINDIR})
 # same package, whenever and wherever it is made.
 set(CPACK_QUORVANE_SOURCE_DATE_EPOCH ${QUORVANE_SOURCE_DATE_EPOCH})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/debian_package_check.cmake)
+# Its modes are the usual ones whatever the umask.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_package_modes.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_package_modes.cmake)
 
 include(CPack)
