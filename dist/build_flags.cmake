@@ -9,7 +9,6 @@ option(QUORVANE_DEBIAN_FLAGS "Optimised builds use the flags of dpkg-buildflags,
        ON)
 find_program(QUORVANE_DPKG_BUILDFLAGS dpkg-buildflags)
 if(QUORVANE_DEBIAN_FLAGS AND QUORVANE_DPKG_BUILDFLAGS)
-    set(debian_flags)
     foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
         # All the hardening, as Debian's packages ask for it; the path mapped is the checkout,
         # whatever directory cmake is started from.
@@ -34,4 +33,3 @@ if(QUORVANE_DEBIAN_FLAGS AND QUORVANE_DPKG_BUILDFLAGS)
     add_compile_options("$<${optimised}:${debian_CPPFLAGS};${debian_CXXFLAGS}>")
     add_link_options("$<${optimised}:${debian_LDFLAGS}>")
 endif()
-
