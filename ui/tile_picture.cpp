@@ -41,7 +41,7 @@ void TilePicture::paintEvent(QPaintEvent* /*event*/) {
 void TilePicture::press() {
     // A disabled or hidden holder ignores the mouse, and so a key standing for it.
     if (isEnabled() && isVisible()) {
-        emit pressed(index_);
+        emit pressed(index());
     }
 }
 

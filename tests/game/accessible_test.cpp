@@ -145,6 +145,7 @@ TEST(Accessible, AgariIsAPushButtonThatItsPressActionPressesLikeTheMouse) {
     ASSERT_EQ(g.presenter.shown.size(), 1u);
     EXPECT_EQ(g.presenter.shown[0].kind, "ui::GameOverDialog");
     EXPECT_EQ(button->text(QAccessible::Name), "スタート");
+    EXPECT_EQ(tilesRead(g), namesOfShownTiles(g)) << "every tile named 裏 again";
     // On the idle board a tile's press does nothing, as the mouse's.
     pressAccessibly(tile(g.window, 3));
     EXPECT_EQ(g.shownTiles(), "b b b b b b b b b b b b b b");

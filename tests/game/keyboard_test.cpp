@@ -126,6 +126,7 @@ const Scenario kScenarios[] = {
          way.tile(g, 0);
          EXPECT_EQ(g.shownTiles(), backs());
          EXPECT_EQ(g.form->gameState(), 1);
+         EXPECT_EQ(g.window.captionOf(Caption::Nokori), "") << "no discard was made";
          g.dealNext("1223344556789", 6);
          way.agari(g);
          EXPECT_EQ(g.form->gameState(), 0);
