@@ -1,25 +1,27 @@
 #!/usr/bin/python3
 """The game's window as a screen reader finds it on the accessibility bus.
 
-    accessible_tree.py read PID          one line for each object in the window, depth first:
-                                         its depth, role and name, separated by tabs
+    accessible_tree.py read PID [TITLE]  one line for each object in the window titled TITLE
+                                         (the main window, "Quorvane", when none is named),
+                                         depth first: its depth, role, name and description,
+                                         separated by tabs
     accessible_tree.py press PID NAME    presses the push button named NAME through its action
 
-Run with Debian's python3, where python3-pyatspi is installed. Exits 1 when the window of
-process PID is not on the bus, 2 when the button or its press action is not there.
+Run with Debian's python3, where python3-pyatspi is installed. Exits 1 when the window is not
+on the bus, 2 when the button or its press action is not there.
 """
 import sys
 
 import pyatspi
 
 
-def game_window(pid):
+def game_window(pid, title="Quorvane"):
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
         if app is None or app.get_process_id() != pid:
             continue
         for window in app:
-            if window is not None and window.name == "Quorvane":
+            if window is not None and window.name == title:
                 return window
     return None
 
@@ -33,12 +35,16 @@ def walk(node, depth=0):
 
 def main(argv):
     command, pid = argv[1], int(argv[2])
-    window = game_window(pid)
+    title = argv[3] if command == "read" and len(argv) > 3 else "Quorvane"
+    window = game_window(pid, title)
     if window is None:
         return 1
     if command == "read":
         for depth, node in walk(window):
-            print(f"{depth}\t{node.getRoleName()}\t{node.name}")
+            # Line breaks inside a text are shown as \n, to keep one object to a line.
+            name = node.name.replace("\r", "").replace("\n", "\\n")
+            description = node.description.replace("\r", "").replace("\n", "\\n")
+            print(f"{depth}\t{node.getRoleName()}\t{name}\t{description}")
         return 0
     name = argv[3]
     for _, node in walk(window):

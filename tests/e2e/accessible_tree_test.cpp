@@ -131,7 +131,7 @@ class AccessibleTree : public testing::Test {
             std::string depth, role, name;
             std::getline(fields, depth, '\t');
             std::getline(fields, role, '\t');
-            std::getline(fields, name);
+            std::getline(fields, name, '\t');
             if (role == "push button") {
                 names.push_back(name);
             }
