@@ -38,10 +38,6 @@ KeyboardPlay::KeyboardPlay(QWidget& window, PressButton& agari,
 
 KeyboardPlay::~KeyboardPlay() = default;
 
-const TilePicture* KeyboardPlay::framedTile() const {
-    return framed_;
-}
-
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -54,12 +50,12 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
         return false;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        if (rowPosition(static_cast<QWidget*>(watched)) >= 0) {
+        if (rowPosition(watched) >= 0) {
             showFocus();
         }
         return false;
     case QEvent::KeyPress:
-        if (watched == &agari_ || rowPosition(static_cast<QWidget*>(watched)) >= 0) {
+        if (watched == &agari_ || rowPosition(watched) >= 0) {
             return keyPress(static_cast<QWidget*>(watched), static_cast<QKeyEvent&>(*event));
         }
         return false;
@@ -159,9 +155,9 @@ void KeyboardPlay::focusInRow(int position) {
     showFocus();
 }
 
-int KeyboardPlay::rowPosition(const QWidget* widget) const {
+int KeyboardPlay::rowPosition(const QObject* object) const {
     for (int i = 0; i < 14; ++i) {
-        if (row_[i] == widget) {
+        if (row_[i] == object) {
             return i;
         }
     }
@@ -180,9 +176,8 @@ void KeyboardPlay::showFocus() {
         agari_.update();
     }
     // The frame stays while the window shows a dialog over it: the focus is still that tile's.
-    framed_ = movedByKey_ && at >= 0 && takesInput(row_[at]) ? row_[at] : nullptr;
-    if (framed_ != nullptr) {
-        ring_->surround(*framed_);
+    if (movedByKey_ && at >= 0 && takesInput(row_[at])) {
+        ring_->surround(*row_[at]);
     } else {
         ring_->hide();
     }

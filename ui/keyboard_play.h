@@ -22,9 +22,6 @@ class KeyboardPlay : public QObject {
     KeyboardPlay(QWidget& window, PressButton& agari, const std::array<TilePicture*, 14>& tiles);
     ~KeyboardPlay() override;
 
-    // The tile the focus frame is drawn around; none while no frame shows.
-    const TilePicture* framedTile() const;
-
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -34,7 +31,8 @@ class KeyboardPlay : public QObject {
     void press(QWidget* target);
     void focusTheOtherStop(QWidget* from);
     void focusInRow(int position);
-    int rowPosition(const QWidget* widget) const;
+    // Where the object stands in the row, 0 to 13; -1 when it is no tile.
+    int rowPosition(const QObject* object) const;
     void showFocus();
 
     QWidget& window_;
@@ -43,7 +41,6 @@ class KeyboardPlay : public QObject {
     std::array<TilePicture*, 14> row_;   // as they stand, left to right: Te(1..13), Te(0)
     TilePicture* lastInRow_ = nullptr;   // where the focus comes back to in the row
     FocusRing* ring_ = nullptr;
-    const TilePicture* framed_ = nullptr;
     // The focus was last moved by a key, and no mouse button has been pressed since.
     bool movedByKey_ = false;
 };
