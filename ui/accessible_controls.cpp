@@ -1,6 +1,7 @@
-// Accessible tiles and agari.
+// Accessible tiles, agari and the dialogs' signs.
 #include "accessible_controls.h"
 
+#include "dialogs/dialog_icon.h"
 #include "press_button.h"
 #include "tile_picture.h"
 
@@ -87,12 +88,35 @@ class AccessibleAgari : public QAccessibleWidget {
     PressButton* button() const { return static_cast<PressButton*>(widget()); }
 };
 
+// A dialog's sign, named for what it says: a warning, a notice, or the game's own light bulb.
+class AccessibleSign : public QAccessibleWidget {
+  public:
+    explicit AccessibleSign(DialogIcon* icon) : QAccessibleWidget(icon, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) {
+            return QAccessibleWidget::text(t);
+        }
+        const QString& picture = static_cast<DialogIcon*>(widget())->pictureName();
+        if (picture == QLatin1String("warning")) {
+            return QStringLiteral("警告");
+        }
+        if (picture == QLatin1String("info")) {
+            return QStringLiteral("情報");
+        }
+        return QStringLiteral("Quorvane");
+    }
+};
+
 QAccessibleInterface* describe(const QString& className, QObject* object) {
     if (className == QLatin1String("ui::TilePicture")) {
         return new AccessibleTile(static_cast<TilePicture*>(object));
     }
     if (className == QLatin1String("ui::PressButton")) {
         return new AccessibleAgari(static_cast<PressButton*>(object));
+    }
+    if (className == QLatin1String("ui::DialogIcon")) {
+        return new AccessibleSign(static_cast<DialogIcon*>(object));
     }
     return nullptr;
 }

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -78,6 +79,27 @@ void tryTheMainWindow(GameFixture& g) {
     EXPECT_EQ(snapshot(g), before);
 }
 
+// The dialog as a screen reader reads it: its caption, then "role: name" of each thing in it.
+std::vector<std::string> readDialog(QDialog& d) {
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&d);
+    std::vector<std::string> out = {dialog->text(QAccessible::Name).toStdString()};
+    for (int i = 0; i < dialog->childCount(); ++i) {
+        QAccessibleInterface* child = dialog->child(i);
+        const char* role = child->role() == QAccessible::Button       ? "button"
+                           : child->role() == QAccessible::StaticText ? "text"
+                           : child->role() == QAccessible::Graphic    ? "picture"
+                                                                      : "other";
+        out.push_back(std::string(role) + ": " + child->text(QAccessible::Name).toStdString());
+    }
+    return out;
+}
+
+// Whether one of the things read begins with `start`.
+bool reads(const std::vector<std::string>& read, const std::string& start) {
+    return std::any_of(read.begin(), read.end(),
+                       [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+}
+
 // The keys of the game typed into the dialog itself do nothing there either, but the letters
 // and Tab do not close it.
 void typeIntoTheDialog(QDialog& d) {
@@ -93,13 +115,17 @@ TEST(KeysUnderDialogs, TheEndingsCloseWithEnterOrSpaceAndNothingReachesTheGame) 
         std::function<void(GameFixture&)> playToTheEnding; // leaves the fatal key to be typed
         Qt::Key fatalKey;
         Qt::Key closeKey;
-        std::string title; // how the dialog's caption begins
+        std::string title;   // how the dialog's caption begins
+        std::string sign;    // the name of its picture
+        std::string message; // how it begins, its lines broken as the label breaks them
     };
     const Case cases[] = {
         {"wrong declaration", [](GameFixture& g) { g.startWith("1122334455667", 9); },
-         Qt::Key_Space, Qt::Key_Return, "\u3000ゲームオーバー(0点)"},
+         Qt::Key_Space, Qt::Key_Return, "\u3000ゲームオーバー(0点)", "警告",
+         "上がっていません。\n\n待ち： 1 4 7"},
         {"discard from a complete hand", [](GameFixture& g) { g.startWith("1112345678999", 3); },
-         Qt::Key_E, Qt::Key_Space, "\u3000ゲームオーバー(0点)"},
+         Qt::Key_E, Qt::Key_Space, "\u3000ゲームオーバー(0点)", "警告",
+         "上がっています。\n\n11 123 345 678 999"},
         {"the tenth win",
          [](GameFixture& g) {
              g.startWith("1112345678999", 1);
@@ -108,16 +134,18 @@ TEST(KeysUnderDialogs, TheEndingsCloseWithEnterOrSpaceAndNothingReachesTheGame) 
              }
              ASSERT_EQ(g.window.captionOf(Caption::Agari), "９");
          },
-         Qt::Key_Return, Qt::Key_Return, "クリアー("},
+         Qt::Key_Return, Qt::Key_Return, "クリアー(", "情報", "あなたは"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RealGame r;
         c.playToTheEnding(r.g);
         std::string title;
+        std::vector<std::string> read;
         bool stayedOpen = false;
         whenModalOpens([&](QDialog& d) {
             title = d.windowTitle().toStdString();
+            read = readDialog(d);
             tryTheMainWindow(r.g);
             typeIntoTheDialog(d);
             stayedOpen = d.isVisible();
@@ -126,6 +154,12 @@ TEST(KeysUnderDialogs, TheEndingsCloseWithEnterOrSpaceAndNothingReachesTheGame) 
         });
         QTest::keyClick(r.g.window.windowHandle(), c.fatalKey);
         EXPECT_EQ(title.substr(0, c.title.size()), c.title);
+        // Read out: the caption, the sign, the message and OK.
+        ASSERT_FALSE(read.empty());
+        EXPECT_EQ(read[0], title);
+        EXPECT_TRUE(reads(read, "picture: " + c.sign)) << testing::PrintToString(read);
+        EXPECT_TRUE(reads(read, "text: " + c.message)) << testing::PrintToString(read);
+        EXPECT_TRUE(reads(read, "button: OK")) << testing::PrintToString(read);
         EXPECT_TRUE(stayedOpen);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "closed by its key";
         EXPECT_EQ(r.g.form->gameState(), 1);
@@ -135,20 +169,30 @@ TEST(KeysUnderDialogs, TheEndingsCloseWithEnterOrSpaceAndNothingReachesTheGame) 
 }
 
 TEST(KeysUnderDialogs, TheScoreTableAndTheVersionDialogKeepTheKeysFromAGameInPlay) {
-    const std::vector<std::pair<const char*, std::function<void(GameFixture&)>>> openers = {
-        {"F6", [](GameFixture& g) { QTest::keyClick(g.window.windowHandle(), Qt::Key_F6); }},
+    struct Opener {
+        const char* name;
+        std::function<void(GameFixture&)> open;
+        std::vector<std::string> read; // what a screen reader reads in it, beside its caption
+    };
+    const Opener openers[] = {
+        {"F6",
+         [](GameFixture& g) { QTest::keyClick(g.window.windowHandle(), Qt::Key_F6); },
+         {"text: 最近の成績", "text:    1:\n    2:"}},
         {"Alt+A",
          [](GameFixture& g) {
              QTest::keyClick(g.window.windowHandle(), Qt::Key_A, Qt::AltModifier);
-         }},
+         },
+         {"picture: Quorvane", "text: Quorvane  Version 4.5"}},
     };
-    for (const auto& [name, open] : openers) {
+    for (const auto& [name, open, wanted] : openers) {
         SCOPED_TRACE(name);
         RealGame r;
         r.g.startWith("1123556778999", 4);
         bool opened = false;
+        std::vector<std::string> read;
         whenModalOpens([&](QDialog& d) {
             opened = true;
+            read = readDialog(d);
             tryTheMainWindow(r.g);
             // Neither Enter nor Space closes a dialog without a button.
             for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
@@ -159,6 +203,9 @@ TEST(KeysUnderDialogs, TheScoreTableAndTheVersionDialogKeepTheKeysFromAGameInPla
         });
         open(r.g);
         EXPECT_TRUE(opened);
+        for (const std::string& line : wanted) {
+            EXPECT_TRUE(reads(read, line)) << line << " in " << testing::PrintToString(read);
+        }
         EXPECT_EQ(r.g.form->gameState(), 0);
         EXPECT_EQ(r.g.window.captionOf(Caption::Nokori), "1") << "no key reached the tiles";
         // The game takes the keys again once the dialog is gone.
