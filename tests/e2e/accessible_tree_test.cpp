@@ -92,7 +92,7 @@ class AccessibleTree : public testing::Test {
         ASSERT_FALSE(testDisplay().empty()) << testDisplayError();
         ASSERT_TRUE(atlas().complete()) << "tile bitmaps missing in " << QUORVANE_ASSETS_DIR;
         game = std::make_unique<GameSession>(
-            testDisplay(), atlas(), 1,
+            testDisplay(), atlas(), 1, nullptr,
             std::vector<std::string>{"QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"});
         ASSERT_TRUE(game->waitForWindow()) << "no window titled Quorvane mapped\n" << game->log();
         scratch = std::filesystem::temp_directory_path() /
