@@ -9,6 +9,17 @@ namespace {
 
 constexpr int kIconSize = 32;
 
+// What a screen reader calls the sign: what it says, or the game's own light bulb.
+QString signName(const QString& pictureName) {
+    if (pictureName == QLatin1String("warning")) {
+        return QStringLiteral("警告");
+    }
+    if (pictureName == QLatin1String("info")) {
+        return QStringLiteral("情報");
+    }
+    return QStringLiteral("Quorvane");
+}
+
 } // namespace
 
 DialogIcon::DialogIcon(QWidget* parent, const QString& pictureName, QPoint topLeft)
@@ -17,6 +28,7 @@ DialogIcon::DialogIcon(QWidget* parent, const QString& pictureName, QPoint topLe
     setGeometry(topLeft.x(), topLeft.y(), kIconSize, kIconSize);
     setFixedSize(kIconSize, kIconSize);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAccessibleName(signName(pictureName));
     loadPicture();
 }
 
