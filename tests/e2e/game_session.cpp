@@ -33,9 +33,7 @@ bool complete(const Board& board) {
         hand.hand[slot] = board[slot].value;
         ++hand.tileCount[board[slot].value];
     }
-    logic::Judgement result;
-    logic::判定(hand, result);
-    return result.agariFlag == 1;
+    return logic::判定(hand).agariFlag == 1;
 }
 
 std::string describe(const Board& board) {

@@ -298,8 +298,7 @@ TEST(Board, DrawNumberRunsFromOneToTwentyThree) {
         ASSERT_EQ(g.window.captionOf(Caption::Nokori), QString::number(n));
         ASSERT_EQ(g.form->hand().wallPos, 14 + n);
         if (n < 23) {
-            g.form->判定();
-            ASSERT_EQ(g.form->judgement().agariFlag, 0) << "draw " << n;
+            ASSERT_EQ(g.form->判定().agariFlag, 0) << "draw " << n;
             g.pressTile(0);
         }
     }
