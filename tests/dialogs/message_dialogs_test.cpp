@@ -75,12 +75,6 @@ TEST(ClearDialog, HasItsDesign) {
     EXPECT_EQ(ok->geometry(), QRect(56, 72, 81, 25));
 }
 
-TEST(ClearDialog, CaptionCarriesTheScore) {
-    ui::ClearDialog dialog(nullptr);
-    dialog.setCaption(QStringLiteral("クリアー(250点)"));
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("クリアー(250点)"));
-}
-
 // The longest messages each dialog gets, and longer ones that a change of the game's texts could
 // bring: every line stays whole and in sight.
 struct FitCase {

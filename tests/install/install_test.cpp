@@ -1,11 +1,11 @@
 // cmake --install into a fresh prefix: the binary, the menu entry, the hicolor icons and the
 // AppStream metadata land where desktops look for them, agree with each other and validate.
 #include "child_process.h"
+#include "tests/support/scratch_dir.h"
 
 #include <QImage>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
@@ -18,13 +18,6 @@ using namespace std::chrono_literals;
 
 const std::string kAppId = "io.github.quorvane.Quorvane";
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 struct ToolRun {
     int exitCode = -1;
     std::string output;
@@ -36,7 +29,7 @@ ToolRun run(const std::vector<std::string>& argv, const fs::path& outputFile) {
     options.outputFile = outputFile.string();
     ToolRun result;
     result.exitCode = xsession::runProgram(options, 60s);
-    result.output = readFile(outputFile);
+    result.output = scratch::readBytes(outputFile);
     return result;
 }
 
@@ -55,7 +48,7 @@ ToolRun validateMetadata(std::vector<std::string> argv, const fs::path& outputFi
 
 // The keys of the [Desktop Entry] group, values as written.
 std::map<std::string, std::string> desktopEntry(const fs::path& path) {
-    std::istringstream lines(readFile(path));
+    std::istringstream lines(scratch::readBytes(path));
     std::map<std::string, std::string> keys;
     std::string line;
     std::string group;
@@ -101,10 +94,10 @@ TEST_F(Installed, EveryFileInItsPlace) {
     const fs::path binary = prefix / QUORVANE_INSTALL_BINDIR / "quorvane";
     ASSERT_TRUE(fs::is_regular_file(binary));
     EXPECT_NE(fs::status(binary).permissions() & fs::perms::owner_exec, fs::perms::none);
-    EXPECT_EQ(readFile(desktopFile()),
-              readFile(QUORVANE_SOURCE_DIR "/dist/" + kAppId + ".desktop"));
-    EXPECT_EQ(readFile(metainfoFile()),
-              readFile(QUORVANE_SOURCE_DIR "/dist/" + kAppId + ".metainfo.xml"));
+    EXPECT_EQ(scratch::readBytes(desktopFile()),
+              scratch::readBytes(QUORVANE_SOURCE_DIR "/dist/" + kAppId + ".desktop"));
+    EXPECT_EQ(scratch::readBytes(metainfoFile()),
+              scratch::readBytes(QUORVANE_SOURCE_DIR "/dist/" + kAppId + ".metainfo.xml"));
 }
 
 TEST_F(Installed, LightBulbInTheHicolorThemeAtEachSize) {
@@ -115,7 +108,8 @@ TEST_F(Installed, LightBulbInTheHicolorThemeAtEachSize) {
         ASSERT_TRUE(fs::is_regular_file(icon)) << icon;
         const QImage image(QString::fromStdString(icon.string()));
         EXPECT_EQ(image.size(), QSize(size, size)) << icon;
-        EXPECT_EQ(readFile(icon), readFile(QUORVANE_SOURCE_DIR "/assets/quorvane-" + side + ".png"))
+        EXPECT_EQ(scratch::readBytes(icon),
+                  scratch::readBytes(QUORVANE_SOURCE_DIR "/assets/quorvane-" + side + ".png"))
             << icon;
     }
 }
@@ -137,13 +131,13 @@ TEST_F(Installed, MenuEntryNamesTheGameAndItsFiles) {
 }
 
 TEST_F(Installed, MetadataLaunchesTheMenuEntryTheProgramNames) {
-    const std::string metainfo = readFile(metainfoFile());
+    const std::string metainfo = scratch::readBytes(metainfoFile());
     EXPECT_NE(metainfo.find("<id>" + kAppId + "</id>"), std::string::npos);
     EXPECT_NE(metainfo.find("<launchable type=\"desktop-id\">" + kAppId + ".desktop</launchable>"),
               std::string::npos);
     EXPECT_NE(metainfo.find("<binary>quorvane</binary>"), std::string::npos);
     // The running window names the same entry, so that desktops give it the entry's icon.
-    const std::string main = readFile(QUORVANE_SOURCE_DIR "/app/main.cpp");
+    const std::string main = scratch::readBytes(QUORVANE_SOURCE_DIR "/app/main.cpp");
     EXPECT_NE(main.find("setDesktopFileName(QStringLiteral(\"" + kAppId + "\"))"),
               std::string::npos);
 }
