@@ -1,6 +1,9 @@
 // Quorvane: starts the application, the window and the game.
+#include "app/bring_forward.h"
 #include "app/close_on_signal.h"
 #include "app/platform_choice.h"
+#include "app/single_game.h"
+#include "app/unload_at_exit.h"
 #include "game/form1.h"
 #include "logic/random_source.h"
 #include "ui/dialogs/exec_presenter.h"
@@ -16,6 +19,11 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvane.Quorvane"));
     ui::installFontFallbacks();
+    // Before the record is read: a second start in this folder hands over and ends here.
+    app::SingleGame singleGame(game::Services{}.recordPath);
+    if (!singleGame.claim()) {
+        return singleGame.exitCode();
+    }
 
     logic::SeededRandom random(logic::seedFromClock());
     ui::ExecPresenter presenter;
@@ -27,6 +35,9 @@ int main(int argc, char* argv[]) {
     services.beep = [] { QApplication::beep(); };
     game::Form1 form(window, services);
     app::CloseOnSignal closeOnSignal(window);
+    app::UnloadAtExit unloadAtExit(window, form);
+    QObject::connect(&singleGame, &app::SingleGame::forwardRequested, &window,
+                     [&window] { app::bringForward(window); });
 
     form.Form_Load();
     window.show();

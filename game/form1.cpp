@@ -211,6 +211,8 @@ void Form1::finishGame(int score) {
     showRank();
     colourLabels(ui::kDimGreen);
     services_.beep();
+    // Saved before the dialog opens: a run that ends while it is open keeps the game.
+    writeRecord();
 }
 
 // The ending's dialog beside the window; once the player has closed it, the idle board.
@@ -300,14 +302,22 @@ void Form1::saveRecord() {
         history_.recordScore(0);
         endingRecorded_ = true;
     }
+    writeRecord();
+}
+
+// The twelve lines as they stand. A save that fails as the one before it did is not told
+// again: the player already has that line.
+void Form1::writeRecord() {
     std::array<int, kHistorySize> ring{};
     for (int slot = 1; slot <= kHistorySize; ++slot) {
         ring[slot - 1] = history_.history[slot];
     }
     std::string error;
-    if (!recordFile_.save(record::formatRecord(history_.historyPos, ring, tileSet_), error)) {
+    if (!recordFile_.save(record::formatRecord(history_.historyPos, ring, tileSet_), error) &&
+        error != lastSaveError_) {
         std::cerr << "quorvane: " << error << std::endl;
     }
+    lastSaveError_ = error;
 }
 
 void Form1::Form_Unload() {

@@ -78,6 +78,7 @@ class Form1 : public QObject {
     void colourLabels(ui::ColourWord base);
     void loadRecord();
     void saveRecord();
+    void writeRecord();
 
     ui::MainWindow& window_;
     Services services_;
@@ -93,6 +94,8 @@ class Form1 : public QObject {
     // Set once an ending has recorded its score, until the idle board: a close request
     // arriving under the ending's dialog must not record the game a second time.
     bool endingRecorded_ = false;
+    // The line of the last save that failed; empty after one that succeeded.
+    std::string lastSaveError_;
     // What the game-over dialog says, set by the move that lost the game before Over runs.
     QString gameOverMessage_;
 };

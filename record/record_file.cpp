@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -68,8 +70,7 @@ std::string damageOf(bool tooLong, const std::vector<int>& rejected) {
 // QSaveFile gives the replacement the read, write and execute bits of the file it
 // replaces, but neither its owner and group nor its set-ID and sticky bits. Each is
 // handed over where this process may; where it may not, the replacement is the saving
-// user's, as a file they had made anew. On a file rewritten in place this changes
-// nothing.
+// user's, as a file they had made anew.
 void keepOwnerAndMode(int fd, const struct stat& old) {
     // Only the superuser gives a file away; a member of the group may still keep that.
     if (fchown(fd, old.st_uid, old.st_gid) != 0 &&
@@ -78,6 +79,46 @@ void keepOwnerAndMode(int fd, const struct stat& old) {
     }
     // After fchown, which clears the set-ID bits.
     fchmod(fd, old.st_mode & 07777);
+}
+
+// Writes all of `bytes` to an unbuffered file: a short write (full disk, file size limit)
+// is allowed, and the next write of the rest then gives the reason.
+bool writeAll(QFileDevice& file, const std::string& bytes) {
+    const auto size = static_cast<qint64>(bytes.size());
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 n = file.write(bytes.data() + done, size - done);
+        if (n <= 0) {
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+// Where the record cannot be replaced but may be written, its content is written over: the
+// same file, its owner and mode untouched. Opened without O_CREAT, which a folder with the
+// sticky bit may refuse on another user's file (fs.protected_regular) even when it is
+// writable. The old content is gone once the file is emptied: a write failing after that
+// leaves it cut.
+bool rewriteInPlace(const QString& name, const std::string& bytes, std::string& reason) {
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered) ||
+        !writeAll(file, bytes)) {
+        reason = reasonOf(file);
+        return false;
+    }
+    // Down to the disk, as QSaveFile does before its rename.
+    if (fsync(file.handle()) != 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+// A folder the player may not make files in: no temporary file can be made there.
+bool folderRefusesNewFiles(const QFileInfo& info) {
+    return access(QFile::encodeName(info.absolutePath()).constData(), W_OK | X_OK) != 0;
 }
 
 } // namespace
@@ -148,35 +189,43 @@ bool RecordFile::save(const std::string& bytes, std::string& error) {
     struct stat old {};
     const bool replacing = stat(path_.c_str(), &old) == 0;
     QSaveFile file(name);
-    // A folder the player may not write in, holding a record they may write (a shared
-    // folder): no temporary file can be made there, so the file is rewritten in place.
-    file.setDirectWriteFallback(true);
     // Unbuffered: a short write (full disk, file size limit) then shows in write()'s
     // count; through the buffer it is lost and commit() would rename a cut file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // A folder the player may not write in, holding a record they may write (a shared
+        // folder): the record is rewritten in place.
+        if (replacing && folderRefusesNewFiles(info)) {
+            return inPlace(bytes, error);
+        }
         error = failure(path_, "cannot be written: " + reasonOf(file));
         return false;
     }
     if (replacing) {
         keepOwnerAndMode(file.handle(), old);
     }
-    // A short write is allowed; the next write of the rest then gives the reason.
-    const auto size = static_cast<qint64>(bytes.size());
-    qint64 done = 0;
-    while (done < size) {
-        const qint64 n = file.write(bytes.data() + done, size - done);
-        if (n <= 0) {
-            break;
-        }
-        done += n;
-    }
-    if (done != size) {
+    if (!writeAll(file, bytes)) {
         error = failure(path_, "cannot be written: " + reasonOf(file));
         file.cancelWriting(); // the destructor removes the temporary file
         return false;
     }
     if (!file.commit()) {
+        // A folder with the sticky bit (mode 1777) lets the player make the temporary file
+        // but not put it in the place of a record that another user owns. QSaveFile has
+        // removed its temporary file; the record, writable, is rewritten in place. Only a
+        // refused rename: a flush or sync that failed (a full disk) keeps the old content.
+        if (replacing && file.error() == QFileDevice::RenameError) {
+            return inPlace(bytes, error);
+        }
         error = failure(path_, "cannot be written: " + reasonOf(file));
+        return false;
+    }
+    return true;
+}
+
+bool RecordFile::inPlace(const std::string& bytes, std::string& error) const {
+    std::string reason;
+    if (!rewriteInPlace(QString::fromStdString(path_), bytes, reason)) {
+        error = failure(path_, "cannot be written: " + reason);
         return false;
     }
     return true;

@@ -24,8 +24,10 @@ class RecordFile {
 
     // Replaces the file's content with `bytes` without ever leaving it torn: a temporary
     // file in the same directory is written, flushed and renamed over the target, with the
-    // target's owner, group and mode where this process may give them. Where no temporary
-    // file can be made but the target is writable, the target is rewritten in place. A
+    // target's owner, group and mode where this process may give them. Where the target
+    // cannot be replaced but is writable (no temporary file can be made in a folder the
+    // player may not write in; a folder with the sticky bit refuses to replace another
+    // user's file), the target is rewritten in place. A
     // failed save leaves the previous content byte for byte (an in-place rewrite aside) and
     // no temporary file behind. A target whose owner may not write it (made read-only on
     // purpose) is left alone and reported, even to a process that could override the mode;
@@ -35,6 +37,7 @@ class RecordFile {
 
   private:
     Record unreadBecause(const std::string& reason, std::string& error);
+    bool inPlace(const std::string& bytes, std::string& error) const;
 
     std::string path_;
     // Why load() could not read the file that exists; empty when it could, or when the

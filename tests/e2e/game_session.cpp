@@ -5,8 +5,10 @@
 #include "logic/judgement.h"
 #include "tests/support/scratch_dir.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <signal.h>
 #include <stdexcept>
 #include <thread>
 
@@ -44,20 +46,31 @@ std::string describe(const Board& board) {
     return text + "| " + describe(board[0]);
 }
 
-GameSession::GameSession(const std::string& display, const TileAtlas& atlas, int scale)
+GameSession::GameSession(const std::string& display, const TileAtlas& atlas, int scale,
+                         const GameSession* sameFolderAs)
     : atlas_(atlas), scale_(scale), x_(display), input_(display) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-e2e-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary directory");
+    if (sameFolderAs != nullptr) {
+        root_ = sameFolderAs->root_;
+        workDir_ = sameFolderAs->workDir_;
+        ownsRoot_ = false;
+    } else {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "quorvane-e2e-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot make a temporary directory");
+        }
+        root_ = pattern;
+        workDir_ = root_ + "/work";
+        std::filesystem::create_directory(workDir_);
     }
-    root_ = pattern;
-    workDir_ = root_ + "/work";
-    std::filesystem::create_directory(workDir_);
+    // One log for each start of the game in the folder.
+    static int starts = 0;
+    logPath_ = root_ + "/game-" + std::to_string(++starts) + ".log";
 
     xsession::ChildOptions options;
     options.argv = {QUORVANE_BINARY};
     options.workingDirectory = workDir_;
-    options.outputFile = root_ + "/game.log";
+    options.outputFile = logPath_;
     // The pixel ratio is the test's alone: nothing of the caller's scaling reaches the game.
     options.environment = {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR=" + root_,
                            "QT_SCALE_FACTOR=" + std::to_string(scale), "QT_SCREEN_SCALE_FACTORS",
@@ -69,8 +82,15 @@ GameSession::GameSession(const std::string& display, const TileAtlas& atlas, int
 
 GameSession::~GameSession() {
     game_->stop();
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
+    if (ownsRoot_) {
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+}
+
+void GameSession::kill() {
+    ::kill(game_->pid(), SIGKILL);
+    game_->waitForExit(10s);
 }
 
 bool GameSession::waitForWindow(std::chrono::milliseconds timeout) {
@@ -141,6 +161,10 @@ std::optional<xsession::TopLevel> GameSession::waitForDialog(const std::string& 
         timeout);
 }
 
+void GameSession::signal(int number) {
+    ::kill(game_->pid(), number);
+}
+
 std::optional<std::string> GameSession::record() const {
     const std::string path = workDir_ + "/rok.ema";
     if (!std::filesystem::exists(path)) {
@@ -150,7 +174,7 @@ std::optional<std::string> GameSession::record() const {
 }
 
 std::string GameSession::log() const {
-    return scratch::readBytes(root_ + "/game.log");
+    return scratch::readBytes(logPath_);
 }
 
 void GameSession::pause() {

@@ -30,8 +30,11 @@ class GameSession {
     static constexpr int kClientHeight = 165;
 
     // Starts the game at a device pixel ratio of `scale` (QT_SCALE_FACTOR), reading its tiles
-    // with an atlas of the same scale; throws std::runtime_error when it cannot.
-    GameSession(const std::string& display, const TileAtlas& atlas, int scale = 1);
+    // with an atlas of the same scale, in a fresh working directory, or in that of
+    // `sameFolderAs` (which must outlive this one), as the same user with the same runtime
+    // directory; throws std::runtime_error when it cannot.
+    GameSession(const std::string& display, const TileAtlas& atlas, int scale = 1,
+                const GameSession* sameFolderAs = nullptr);
     ~GameSession();
 
     // Waits for the main window to map; false if it did not within the bound.
@@ -78,8 +81,13 @@ class GameSession {
                                                     std::chrono::milliseconds timeout = 5s);
     xsession::XDisplay& x() { return x_; }
 
+    int pid() const { return game_->pid(); }
     bool waitForExit(std::chrono::milliseconds timeout) { return game_->waitForExit(timeout); }
+    // Sends the game a signal, e.g. SIGKILL as the out-of-memory killer would.
+    void signal(int number);
     int exitCode() const { return game_->exitCode(); }
+    // Ends the game at once with SIGKILL, as a crash would: nothing of it runs to the end.
+    void kill();
     // The record file in the working directory; nothing when it does not exist.
     std::optional<std::string> record() const;
     // What the game wrote to stdout and stderr, for failure messages.
@@ -92,6 +100,8 @@ class GameSession {
     int scale_;
     std::string root_;
     std::string workDir_;
+    bool ownsRoot_ = true;
+    std::string logPath_;
     xsession::XDisplay x_;
     xsession::XInput input_;
     std::unique_ptr<xsession::ChildProcess> game_;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -64,6 +65,11 @@ XvfbServer::XvfbServer(int width, int height, std::chrono::milliseconds timeout)
     }
     number.pop_back();
     display_ = ":" + number;
+}
+
+void XvfbServer::kill() {
+    ::kill(process_->pid(), SIGKILL);
+    process_->waitForExit(std::chrono::milliseconds(5000));
 }
 
 } // namespace xsession

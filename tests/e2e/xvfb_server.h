@@ -18,6 +18,8 @@ class XvfbServer {
 
     // ":N", for DISPLAY.
     const std::string& display() const { return display_; }
+    // Kills the server at once, as when a desktop session crashes; returns once it is gone.
+    void kill();
 
   private:
     std::unique_ptr<ChildProcess> process_;

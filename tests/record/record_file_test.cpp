@@ -320,6 +320,58 @@ TEST_F(RecordFile, SaveInAReadOnlyDirectory) {
     }
 }
 
+// A shared folder with the sticky bit (mode 1777, like /tmp): the player may make files
+// there but not replace one that another user owns. A record of another user's that the
+// player may write is rewritten in place, its owner and mode untouched; one they may not
+// write stays as it was. The folder is the superuser's, the records the player's or a
+// third user's (fs.protected_regular, where set, refuses O_CREAT on those).
+TEST_F(RecordFile, SaveInAFolderWithTheStickyBit) {
+    if (!testing_support::runningAsRoot()) {
+        GTEST_SKIP() << "only the superuser can give files to other users to set this up";
+    }
+    constexpr uid_t kOther = 1; // daemon: neither the player nor the folder's owner
+    struct Case {
+        const char* name;
+        uid_t owner;
+        mode_t mode;
+        std::string told; // what the save gave: "saved" or the error after the file's name
+        std::string bytes;
+        bool sameFile; // written over rather than replaced
+    };
+    const Case cases[] = {
+        {"another user's record the player may write is rewritten in place", kOther, 0666, "saved",
+         kNewBytes, true},
+        {"the player's own record is replaced", kNobody, 0640, "saved", kNewBytes, false},
+        {"another user's record the player may not write is left alone", kOther, 0644,
+         "is read-only and was left unchanged", kOldBytes, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(path);
+        writeBytes(path, kOldBytes);
+        ASSERT_EQ(chown(path.c_str(), c.owner, c.owner), 0);
+        ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+        ASSERT_EQ(chmod(dir.path().c_str(), 01777), 0);
+        const ino_t inode = scratch::statOf(path).st_ino;
+        const auto result = testing_support::runAsOrdinaryUser([&] {
+            if (file.save(kNewBytes, error)) {
+                return std::string("saved");
+            }
+            const std::string shown = "record file \"" + path + "\": ";
+            return error.starts_with(shown) ? error.substr(shown.size()) : error;
+        });
+        if (!result) {
+            GTEST_SKIP() << kNoOrdinaryUser;
+        }
+        EXPECT_EQ(*result, c.told);
+        EXPECT_EQ(readBytes(path), c.bytes);
+        EXPECT_EQ(scratch::statOf(path).st_ino == inode, c.sameFile);
+        EXPECT_EQ(ownerOf(path), std::make_pair(c.owner, gid_t(c.owner)));
+        EXPECT_EQ(modeOf(path), c.mode);
+        EXPECT_EQ(dir.names(), std::set<std::string>{kFileName}) << "no temporary file left";
+    }
+}
+
 // A record that exists but could not be read holds scores this run never saw: the save
 // leaves it exactly as it was and says that the scores of the run were not saved.
 TEST_F(RecordFile, AFileThatCouldNotBeReadIsNeverOverwritten) {
