@@ -11,7 +11,20 @@ declare the win. Ten winning hands against a 300-second clock clear a game;
 the seconds left are the score, and the last ten scores give one of 21 ranks.
 Japanese user interface.")
 set(CPACK_STRIP_FILES ON)
+# Stripped as Debian strips programs: the compilers' notes in .comment and .note go too.
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(
+            COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:quorvane>\"
+            COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
 set(CPACK_GENERATOR DEB)
+# What lintian cannot tell about this package (read the file for why).
+if(CMAKE_INSTALL_BINDIR STREQUAL "games")
+    install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME quorvane)
+endif()
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
@@ -25,6 +38,12 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic")
 
 # A package built with the game in bin/ would not be laid out as Debian lays out games.
 set(CPACK_QUORVANE_BINDIR ${CMAKE_INSTALL_BINDIR})
+# Every time stamp in the package is the changelog's (release.cmake): the same sources give the
+# same package, whenever and wherever it is made.
+set(CPACK_QUORVANE_SOURCE_DATE_EPOCH ${QUORVANE_SOURCE_DATE_EPOCH})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/debian_package_check.cmake)
+# Its modes are the usual ones whatever the umask.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_package_modes.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_package_modes.cmake)
 
 include(CPack)

@@ -5,8 +5,11 @@
 
 #include <QImage>
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <iomanip>
+#include <locale>
 #include <map>
 #include <sstream>
 #include <string>
@@ -96,12 +99,42 @@ TEST_F(Installed, EveryFileInItsPlace) {
     EXPECT_NE(fs::status(binary).permissions() & fs::perms::owner_exec, fs::perms::none);
     EXPECT_EQ(scratch::readBytes(desktopFile()),
               scratch::readBytes(QUORVANE_SOURCE_DIR "/dist/" + kAppId + ".desktop"));
-    EXPECT_EQ(scratch::readBytes(metainfoFile()),
-              scratch::readBytes(QUORVANE_SOURCE_DIR "/dist/" + kAppId + ".metainfo.xml"));
+}
+
+// One field of the newest changelog entry, as Debian's own tools read it.
+std::string changelogField(const std::string& field, const fs::path& log) {
+    const ToolRun parse =
+        run({"dpkg-parsechangelog", "-l", QUORVANE_SOURCE_DIR "/dist/changelog", "-S", field}, log);
+    EXPECT_EQ(parse.exitCode, 0) << parse.output;
+    return parse.output.substr(0, parse.output.find('\n'));
+}
+
+TEST_F(Installed, MetadataReleaseIsTheGamesVersionOnItsChangelogDate) {
+    // The changelog's newest entry is this version; its date, "Sun, 13 Dec 2026 06:00:00 +0000",
+    // is the release's, 2026-12-13.
+    EXPECT_EQ(changelogField("Version", root / "version.log"), QUORVANE_VERSION);
+    std::tm date{};
+    std::istringstream written(changelogField("Date", root / "date.log"));
+    written.imbue(std::locale::classic());
+    written >> std::get_time(&date, "%a, %d %b %Y");
+    ASSERT_FALSE(written.fail()) << written.str();
+    char iso[16];
+    std::strftime(iso, sizeof iso, "%Y-%m-%d", &date);
+
+    // The installed metadata is the committed one with that release filled in.
+    std::string expected =
+        scratch::readBytes(QUORVANE_SOURCE_DIR "/dist/" + kAppId + ".metainfo.xml.in");
+    const std::string placeholder =
+        "<release version=\"@PROJECT_VERSION@\" date=\"@QUORVANE_RELEASE_DATE@\"/>";
+    ASSERT_NE(expected.find(placeholder), std::string::npos);
+    expected.replace(expected.find(placeholder), placeholder.size(),
+                     "<release version=\"" QUORVANE_VERSION "\" date=\"" + std::string(iso) +
+                         "\"/>");
+    EXPECT_EQ(scratch::readBytes(metainfoFile()), expected);
 }
 
 TEST_F(Installed, LightBulbInTheHicolorThemeAtEachSize) {
-    for (const int size : {16, 32, 64}) {
+    for (const int size : {16, 32, 64, 128}) {
         const std::string side = std::to_string(size);
         const fs::path icon =
             prefix / "share/icons/hicolor" / (side + "x" + side) / "apps" / (kAppId + ".png");
@@ -148,8 +181,11 @@ TEST_F(Installed, ValidatorsAcceptTheFiles) {
     EXPECT_EQ(desktop.exitCode, 0) << desktop.output;
     EXPECT_EQ(desktop.output, "") << "hints count too";
     const ToolRun appstream = validateMetadata(
-        {"appstreamcli", "validate", "--no-net", metainfoFile().string()}, root / "as.log");
+        {"appstreamcli", "validate", "--pedantic", "--no-net", metainfoFile().string()},
+        root / "as.log");
     EXPECT_EQ(appstream.exitCode, 0) << appstream.output;
+    // Software centres show the release; the metadata names it.
+    EXPECT_EQ(appstream.output.find("releases-"), std::string::npos) << appstream.output;
     // The installed tree as a whole: the metadata finds its menu entry and icons.
     const ToolRun tree = validateMetadata(
         {"appstreamcli", "validate-tree", "--no-net", prefix.string()}, root / "tree.log");
