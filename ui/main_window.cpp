@@ -1,9 +1,12 @@
 // The main window's controls, menu and view operations.
 #include "main_window.h"
 
+#include "accessible_controls.h"
 #include "assets/pictures.h"
 #include "fonts.h"
+#include "keyboard_play.h"
 #include "press_button.h"
+#include "tile_names.h"
 #include "tile_picture.h"
 
 #include <QAction>
@@ -51,8 +54,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     pictureRatio_ = devicePixelRatioF();
     paiura_ = assets::tilePicture(QStringLiteral("paiura"), pictureRatio_);
 
-    // Created bottom to top: the tiles, then Label1, Label2, Label3, nokori and agari.
-    for (int i = 0; i < kTileCount; ++i) {
+    // Created bottom to top: the tiles, then Label1, Label2, Label3, nokori and agari. The tiles
+    // come as they stand, Te(1) to Te(13) and then Te(0), so that a screen reader reads the hand
+    // from left to right.
+    installAccessibleControls();
+    for (const int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 0}) {
         te_[i] = new TilePicture(i, board_);
         te_[i]->setObjectName(QStringLiteral("Te%1").arg(i));
         connect(te_[i], &TilePicture::pressed, this, &MainWindow::tileMouseDown);
@@ -66,6 +72,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     label3_ = makeLabel(QStringLiteral("Label3"), {56, 112, 57, 35}, designFont(kGothic, 18, false),
                         Qt::AlignLeft);
     nokori_ = makeLabel(QStringLiteral("nokori"), {448, 68, 17, 17}, font(), Qt::AlignHCenter);
+    // A screen reader reads each label's text, and says what the number is.
+    label1_->setAccessibleDescription(QStringLiteral("残り秒数"));
+    label3_->setAccessibleDescription(QStringLiteral("ランク"));
+    nokori_->setAccessibleDescription(QStringLiteral("ツモ番号"));
     setLabelColours(nokori_, kBrightGreen);
 
     agari_ = new PressButton(QStringLiteral("上がり"), board_);
@@ -77,6 +87,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setFocusProxy(agari_);
     agari_->setFocus();
     connect(agari_, &PressButton::mouseDown, this, &MainWindow::agariMouseDown);
+    new KeyboardPlay(*this, *agari_, te_);
 
     timer1_.setObjectName(QStringLiteral("Timer1"));
     timer1_.setInterval(1000);
@@ -149,10 +160,12 @@ void MainWindow::showFace(int slot, int value, int tileSet) {
         return;
     }
     te_.at(slot)->setPicture(facePicture(tileSet, value));
+    te_[slot]->setAccessibleName(faceName(tileSet, value));
 }
 
 void MainWindow::showBack(int slot) {
     te_.at(slot)->setPicture(paiura_);
+    te_[slot]->setAccessibleName(backName());
 }
 
 void MainWindow::setTileEnabled(int slot, bool enabled) {

@@ -33,7 +33,8 @@ bool isActivationKey(int key) {
 } // namespace
 
 void PressButton::keyPressEvent(QKeyEvent* event) {
-    // Space and Enter do nothing: only the mouse starts or declares.
+    // Space and Enter press the button through the window's keyboard play, on the press alone;
+    // what reaches the button itself has no action.
     if (isActivationKey(event->key())) {
         event->accept();
         return;

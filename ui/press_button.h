@@ -1,4 +1,4 @@
-// The push button agari: acts the moment any mouse button goes down, and ignores the keyboard.
+// The push button agari: acts the moment any mouse button goes down, or a key presses it.
 #pragma once
 
 #include <QPushButton>
@@ -10,6 +10,9 @@ class PressButton : public QPushButton {
 
   public:
     using QPushButton::QPushButton;
+
+    // What a press of a mouse button does, for the keys and the screen reader.
+    void press() { emit mouseDown(); }
 
   signals:
     // Any mouse button pressed on the button.

@@ -38,6 +38,13 @@ void TilePicture::paintEvent(QPaintEvent* /*event*/) {
     painter.drawPixmap(0, 0, picture_);
 }
 
+void TilePicture::press() {
+    // A disabled or hidden holder ignores the mouse, and so a key standing for it.
+    if (isEnabled() && isVisible()) {
+        emit pressed(index());
+    }
+}
+
 void TilePicture::mousePressEvent(QMouseEvent* event) {
     event->accept();
     emit pressed(index_);

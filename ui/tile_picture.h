@@ -12,9 +12,14 @@ class TilePicture : public QWidget {
   public:
     TilePicture(int index, QWidget* parent);
 
+    // The slot: 0 the drawn tile, 1..13 the held ones.
+    int index() const { return index_; }
+
     // Takes a copy of the picture and the picture's logical size.
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return picture_; }
+    // What a press of a mouse button does: discards, if the holder takes input now.
+    void press();
 
   signals:
     // Any mouse button going down.

@@ -47,7 +47,8 @@ std::string describe(const Board& board) {
 }
 
 GameSession::GameSession(const std::string& display, const TileAtlas& atlas, int scale,
-                         const GameSession* sameFolderAs)
+                         const GameSession* sameFolderAs,
+                         const std::vector<std::string>& environment)
     : atlas_(atlas), scale_(scale), x_(display), input_(display) {
     if (sameFolderAs != nullptr) {
         root_ = sameFolderAs->root_;
@@ -77,6 +78,7 @@ GameSession::GameSession(const std::string& display, const TileAtlas& atlas, int
                            "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING",
                            // For a sanitizer build of the game: known leaks of the platform.
                            "LSAN_OPTIONS=suppressions=" QUORVANE_LSAN_SUPPRESSIONS};
+    options.environment.insert(options.environment.end(), environment.begin(), environment.end());
     game_ = std::make_unique<xsession::ChildProcess>(options);
 }
 
@@ -151,6 +153,17 @@ bool GameSession::key(const std::string& keys) {
 
 bool GameSession::keyTo(std::uint32_t window, const std::string& keys) {
     return input_.key(window, keys);
+}
+
+bool GameSession::keyUp(const std::string& keys) {
+    return input_.keyUp(keys);
+}
+
+std::vector<std::uint32_t> GameSession::drawNumberPixels() {
+    // nokori stands at (448, 68), 17 x 17.
+    const xsession::Screenshot shot = x_.grab(
+        window_.x + 448 * scale_, window_.y + menuHeight() + 68 * scale_, 17 * scale_, 17 * scale_);
+    return shot.pixels;
 }
 
 std::optional<xsession::TopLevel> GameSession::waitForDialog(const std::string& title,

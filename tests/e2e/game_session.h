@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -32,9 +33,11 @@ class GameSession {
     // Starts the game at a device pixel ratio of `scale` (QT_SCALE_FACTOR), reading its tiles
     // with an atlas of the same scale, in a fresh working directory, or in that of
     // `sameFolderAs` (which must outlive this one), as the same user with the same runtime
-    // directory; throws std::runtime_error when it cannot.
+    // directory, with `environment` ("NAME=value") set for it over the test's; throws
+    // std::runtime_error when it cannot.
     GameSession(const std::string& display, const TileAtlas& atlas, int scale = 1,
-                const GameSession* sameFolderAs = nullptr);
+                const GameSession* sameFolderAs = nullptr,
+                const std::vector<std::string>& environment = {});
     ~GameSession();
 
     // Waits for the main window to map; false if it did not within the bound.
@@ -75,6 +78,11 @@ class GameSession {
     bool clickAgari();
     bool key(const std::string& keys);
     bool keyTo(std::uint32_t window, const std::string& keys);
+    // Lifts a key that closed a window: its release went nowhere, and the key would go on
+    // repeating into whatever window has the focus next.
+    bool keyUp(const std::string& keys);
+    // The pixels of the draw number under the drawn tile: they change with every draw.
+    std::vector<std::uint32_t> drawNumberPixels();
 
     // A mapped top-level of the game titled `title`.
     std::optional<xsession::TopLevel> waitForDialog(const std::string& title,

@@ -26,4 +26,8 @@ bool XInput::key(std::uint32_t window, const std::string& keys) {
     return run({"windowfocus", "--sync", std::to_string(window), "key", "--clearmodifiers", keys});
 }
 
+bool XInput::keyUp(const std::string& keys) {
+    return run({"keyup", "--clearmodifiers", keys});
+}
+
 } // namespace xsession

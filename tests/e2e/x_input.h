@@ -14,6 +14,8 @@ class XInput {
     bool click(int x, int y, int button = 1);
     // Gives `window` the input focus and types `keys` ("F6", "ctrl+x", "Return").
     bool key(std::uint32_t window, const std::string& keys);
+    // Releases keys still held down.
+    bool keyUp(const std::string& keys);
 
   private:
     bool run(std::initializer_list<std::string> args);

@@ -158,16 +158,6 @@ TEST(Board, AnyButtonStartsAGameOnThePress) {
     }
 }
 
-TEST(Board, KeyboardOnTheButtonDoesNothing) {
-    GameFixture g;
-    ASSERT_TRUE(agari(g.window)->hasFocus());
-    for (const auto key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
-        QTest::keyClick(agari(g.window), key);
-    }
-    EXPECT_EQ(g.form->gameState(), 1);
-    EXPECT_EQ(g.window.captionOf(Caption::Agari), "スタート");
-}
-
 // Deals of a source that really shuffles, read off as the player sees them: each deal shuffles
 // the order that the one before left, and F5 deals the same wall again without a shuffle.
 TEST(Board, KnownDealsOfAShufflingSourceAndF5BringsThemBack) {
