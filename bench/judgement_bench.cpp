@@ -85,18 +85,16 @@ void eachHandInTurn(benchmark::State& state, const std::vector<Tiles>& hands, Ca
 }
 
 void BM_Judgement(benchmark::State& state) {
-    logic::Judgement result;
-    eachHandInTurn(state, allHands(14), [&](logic::Hand& h) {
-        logic::判定(h, result);
+    eachHandInTurn(state, allHands(14), [](const logic::Hand& h) {
+        auto result = logic::判定(h);
         benchmark::DoNotOptimize(result);
     });
 }
 BENCHMARK(BM_Judgement)->Unit(benchmark::kNanosecond);
 
 void BM_FindWaits(benchmark::State& state) {
-    logic::Judgement result;
-    eachHandInTurn(state, allHands(13), [&](logic::Hand& h) {
-        auto waits = logic::findWaits(h, result);
+    eachHandInTurn(state, allHands(13), [](const logic::Hand& h) {
+        auto waits = logic::findWaits(h);
         benchmark::DoNotOptimize(waits);
     });
 }

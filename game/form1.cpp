@@ -111,17 +111,16 @@ void Form1::配牌() {
 // The thirteen and the first draw of the wall as it stands.
 void Form1::showDeal() {
     hand_.dealHand();
-    refreshPictures();
-    hand_.wallPos = 15;
-    window_.setCaption(Caption::Nokori, QStringLiteral("1"));
+    showHand();
 }
 
-void Form1::refreshPictures() {
+// The fourteen faces in the deal's tile set, and the number of the draw.
+void Form1::showHand() {
     const int set = tileSet_.value_or(-1);
-    for (int slot = 1; slot <= 13; ++slot) {
+    for (int slot = 0; slot < ui::MainWindow::kTileCount; ++slot) {
         window_.showFace(slot, hand_.hand[slot], set);
     }
-    window_.showFace(0, hand_.wall[hand_.wallPos], set);
+    window_.setCaption(Caption::Nokori, QString::number(hand_.drawNumber()));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -137,13 +136,13 @@ void Form1::Te_DblClick(int index) {
 
 void Form1::切る(int index) {
     // Discarding from a complete hand instead of declaring it ends the game.
-    判定();
-    if (judgement_.agariFlag != 0) {
-        gameOverMessage_ = text(logic::agariMessage(judgement_));
+    const logic::Judgement judgement = 判定();
+    if (judgement.agariFlag != 0) {
+        gameOverMessage_ = text(logic::agariMessage(judgement));
         Over();
         return;
     }
-    if (hand_.wallPos == logic::kWallUsedUp) {
+    if (hand_.wallUsedUp()) {
         // No tile left to draw: the pressed tile vanishes as if thrown away.
         window_.setCaption(Caption::Nokori, QString());
         window_.setTileVisible(index, false);
@@ -153,9 +152,7 @@ void Form1::切る(int index) {
         return;
     }
     hand_.discardTile(index);
-    refreshPictures();
-    ++hand_.wallPos;
-    window_.setCaption(Caption::Nokori, QString::number(hand_.wallPos - 14));
+    showHand();
 }
 
 void Form1::mnuRet_Click() {
@@ -163,8 +160,8 @@ void Form1::mnuRet_Click() {
     showDeal();
 }
 
-void Form1::判定() {
-    logic::判定(hand_, judgement_);
+logic::Judgement Form1::判定() const {
+    return logic::判定(hand_);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -185,9 +182,8 @@ void Form1::Timer1_Timer() {
 // Declaring and ending
 
 void Form1::declare() {
-    判定();
-    if (judgement_.agariFlag != 1) {
-        gameOverMessage_ = text(logic::notAgariMessage(hand_, judgement_));
+    if (判定().agariFlag != 1) {
+        gameOverMessage_ = text(logic::notAgariMessage(hand_));
         Over();
         return;
     }

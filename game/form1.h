@@ -56,7 +56,7 @@ class Form1 : public QObject {
     void 裏側();
     void 配牌();
     void 切る(int index);
-    void 判定();
+    logic::Judgement 判定() const;
     void Over();
 
     // --- state, read by tests ----------------------------------------------------------
@@ -65,7 +65,6 @@ class Form1 : public QObject {
     std::optional<int> tileSet() const { return tileSet_; }
     const logic::Hand& hand() const { return hand_; }
     const ScoreHistory& history() const { return history_; }
-    const logic::Judgement& judgement() const { return judgement_; }
 
   private:
     void startGame();
@@ -73,7 +72,7 @@ class Form1 : public QObject {
     void declare();
     void clear();
     void finishGame(int score);
-    void refreshPictures();
+    void showHand();
     void showRank();
     void paintRank(ui::ColourWord base);
     void colourLabels(ui::ColourWord base);
@@ -86,7 +85,6 @@ class Form1 : public QObject {
     record::RecordFile recordFile_;
 
     logic::Hand hand_;
-    logic::Judgement judgement_;
     ScoreHistory history_;
     std::array<QString, 11> countLabels_; // 1..10
     GameState gameState_ = GameState::Idle;

@@ -19,7 +19,7 @@ void Hand::shuffleWall(RandomSource& random) {
 }
 
 void Hand::dealHand() {
-    wallPos = 14;
+    wallPos = kFirstDraw;
     for (int k = 1; k <= 13; ++k) {
         hand[k] = wall[k];
     }
@@ -37,7 +37,7 @@ void Hand::ソート() {
             hand[++n] = v;
         }
     }
-    hand[0] = wall[wallPos];
+    hand[0] = wall[wallPos++];
     ++tileCount[hand[0]];
 }
 

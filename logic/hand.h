@@ -9,12 +9,13 @@
 namespace logic {
 
 inline constexpr int kWallSize = 36;
-inline constexpr int kWallUsedUp = 37; // wallPos once the 23rd draw has been taken
+inline constexpr int kFirstDraw = 14; // the cell of a deal's first drawn tile
 
 struct Hand {
     // wall[1..36]; cell 0 is never used, so indices read as the rules state them.
     std::array<int, kWallSize + 1> wall{};
-    // Index in wall of the tile that the next draw takes (14..37 in a deal).
+    // Index in wall of the tile that the next draw takes: 15 after a deal, 37 once the 23rd
+    // draw has been taken.
     int wallPos = 0;
     // hand[0] is the drawn tile; hand[1..13] the held tiles, ascending after ソート.
     std::array<int, 14> hand{};
@@ -25,12 +26,16 @@ struct Hand {
     void buildWall();
     // 36 swaps of two independently drawn cells (not a full permutation).
     void shuffleWall(RandomSource& random);
-    // wallPos = 14, hand[1..13] = wall[1..13], then ソート.
+    // hand[1..13] = wall[1..13], then ソート draws wall[14]: the same deal from the same wall.
     void dealHand();
-    // Recount, sort the thirteen and draw wall[wallPos] into slot 0.
+    // Recount, sort the thirteen and draw wall[wallPos] into slot 0, moving on to the next.
     void ソート();
-    // The tile in slot k leaves the game; the drawn tile takes its place.
+    // The tile in slot k leaves the game; the drawn tile takes its place and the next is drawn.
     void discardTile(int k);
+    // The number of the current draw as the player is shown it: 1 after a deal, up to 23.
+    int drawNumber() const { return wallPos - kFirstDraw; }
+    // After the 23rd draw no tile is left to draw.
+    bool wallUsedUp() const { return wallPos > kWallSize; }
 };
 
 } // namespace logic

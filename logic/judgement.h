@@ -1,4 +1,4 @@
-// The judgement of fourteen tiles and the five results it leaves behind.
+// The judgement of fourteen tiles and what it finds.
 #pragma once
 
 #include "hand.h"
@@ -8,8 +8,8 @@
 
 namespace logic {
 
-// Kept between calls: a call rewrites only the fields its rules touch, so
-// melds of a failed pair try and an old pairsText can outlive the call.
+// How the fourteen are complete, or that they are not. The melds and the pair are those of a
+// four-melds success, pairsText that of a hand without one.
 struct Judgement {
     int agariFlag = 0;          // 1: the fourteen are complete
     int sevenPairsFlag = 0;     // 1: complete as seven pairs only
@@ -21,6 +21,6 @@ struct Judgement {
 // Four melds and a pair (lowest working pair; at each value a triplet, then up
 // to two runs), or else seven distinct pairs. Reads hand.tileCount only, which
 // must count the fourteen tiles hand.hand[0..13].
-void 判定(const Hand& hand, Judgement& result);
+Judgement 判定(const Hand& hand);
 
 } // namespace logic

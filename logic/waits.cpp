@@ -1,33 +1,36 @@
 // Waits search and the message for a declaration on an incomplete hand.
 #include "waits.h"
 
+#include "judgement.h"
+
 namespace logic {
 
-std::string findWaits(Hand& hand, Judgement& result) {
-    // The drawn tile is left out: the counts now cover the thirteen alone.
-    --hand.tileCount[hand.hand[0]];
+std::string findWaits(const Hand& hand) {
+    // Each value is tried in the drawn tile's place, on a copy: the counts of the thirteen
+    // alone, and the value tried.
+    Hand trial = hand;
+    --trial.tileCount[hand.hand[0]];
 
-    char text[18];
-    int length = 0;
+    std::string text;
     for (int i = 1; i <= 9; ++i) {
         // There is no fifth tile of a value held four times.
-        if (hand.tileCount[i] == 4) {
+        if (trial.tileCount[i] == 4) {
             continue;
         }
-        hand.hand[0] = i;
-        ++hand.tileCount[i];
-        判定(hand, result);
-        --hand.tileCount[i];
-        if (result.agariFlag == 1) {
-            text[length++] = ' ';
-            text[length++] = static_cast<char>('0' + i);
+        trial.hand[0] = i;
+        ++trial.tileCount[i];
+        const bool complete = 判定(trial).agariFlag == 1;
+        --trial.tileCount[i];
+        if (complete) {
+            text += ' ';
+            text += static_cast<char>('0' + i);
         }
     }
-    return std::string(text, static_cast<std::size_t>(length));
+    return text;
 }
 
-std::string notAgariMessage(Hand& hand, Judgement& result) {
-    const std::string waits = findWaits(hand, result);
+std::string notAgariMessage(const Hand& hand) {
+    const std::string waits = findWaits(hand);
     std::string text = "上がっていません。\r\n\r\n";
     if (waits.empty()) {
         text += "ノーテンです。";

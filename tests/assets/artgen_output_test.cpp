@@ -1,6 +1,7 @@
 // The committed pictures are what the generator draws: running it again gives the same pictures.
+#include "support/scratch_dir.h"
+
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -9,11 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The antialiased PNGs go through Qt's blending, which picks its code for the processor it runs
 // on, so the same drawing can come out one or two steps apart in a few edge pixels from one machine
@@ -76,7 +72,8 @@ TEST(ArtGenerator, RedrawsExactlyTheCommittedPictures) {
                 << name.toStdString() << ": more than 2% of the pixels differ";
             continue;
         }
-        EXPECT_EQ(fileBytes(out.filePath(name)), fileBytes(assets.filePath(name)))
+        EXPECT_EQ(scratch::readBytes(out.filePath(name).toStdString()),
+                  scratch::readBytes(assets.filePath(name).toStdString()))
             << name.toStdString() << " differs: run quorvane_artgen assets/ and commit";
     }
 }

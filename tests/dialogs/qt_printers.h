@@ -1,15 +1,12 @@
 // How GoogleTest prints the Qt values these tests compare.
 #pragma once
 
+#include "support/qstring_printer.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <QString>
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 inline void PrintTo(const QPoint& point, std::ostream* out) {
     *out << '(' << point.x() << ", " << point.y() << ')';

@@ -33,13 +33,11 @@ const ValuesCase kValuesCases[] = {
      {123, 0, 0, 0, 0, 0, 0, 0, 0, 0},
      123,
      "123\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n123"},
-    // historyPos 4 over slots 1..10 = 11, 22, ..., 100: rows are slots 3, 2, 1, 10, ..., 4.
-    {"HistoryPos4",
+    {"RowsInTheOrderGiven",
      {33, 22, 11, 100, 99, 88, 77, 66, 55, 44},
      595,
      "33\r\n22\r\n11\r\n100\r\n99\r\n88\r\n77\r\n66\r\n55\r\n44\r\n595"},
-    // historyPos 1: slot 10 is the newest, slot 1 the oldest.
-    {"HistoryPos1",
+    {"OneAndTwoDigitRows",
      {10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
      55,
      "10\r\n9\r\n8\r\n7\r\n6\r\n5\r\n4\r\n3\r\n2\r\n1\r\n55"},

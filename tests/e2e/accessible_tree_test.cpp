@@ -4,12 +4,12 @@
 // stand, and agari is a push button whose press action does what a mouse press does.
 // Run inside a D-Bus session of its own (dbus-run-session).
 #include "game_session.h"
+#include "support/scratch_dir.h"
 #include "x_server_environment.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <thread>
@@ -111,10 +111,7 @@ class AccessibleTree : public testing::Test {
         options.argv.insert(options.argv.end(), args.begin(), args.end());
         options.outputFile = (scratch / "tree.txt").string();
         const int code = xsession::runProgram(options, 20s);
-        std::ifstream in(options.outputFile);
-        std::ostringstream text;
-        text << in.rdbuf();
-        output = text.str();
+        output = scratch::readBytes(options.outputFile);
         return code;
     }
 

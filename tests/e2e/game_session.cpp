@@ -3,7 +3,7 @@
 
 #include "logic/hand.h"
 #include "logic/judgement.h"
-#include "tests/support/scratch_dir.h"
+#include "support/scratch_dir.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -35,9 +35,7 @@ bool complete(const Board& board) {
         hand.hand[slot] = board[slot].value;
         ++hand.tileCount[board[slot].value];
     }
-    logic::Judgement result;
-    logic::判定(hand, result);
-    return result.agariFlag == 1;
+    return logic::判定(hand).agariFlag == 1;
 }
 
 std::string describe(const Board& board) {

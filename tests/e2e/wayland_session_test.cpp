@@ -1,14 +1,13 @@
 // The built game in a Wayland session under a real compositor, weston with XWayland: with the
 // variables a desktop sets, its window goes to the X display, where it can place itself; without
 // an X display, or where the player chose Wayland, it runs on Wayland.
+#include "support/scratch_dir.h"
 #include "weston_server.h"
 #include "x_display.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
-#include <sstream>
 #include <thread>
 
 namespace e2e {
@@ -24,13 +23,6 @@ struct Session {
     const char* qpaPlatform; // QT_QPA_PLATFORM, nullptr: unset
     Lands lands;
 };
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class WaylandSession : public testing::TestWithParam<Session> {
   protected:
@@ -66,7 +58,7 @@ class WaylandSession : public testing::TestWithParam<Session> {
     }
 
     std::string logPath() const { return compositor_->runtimeDirectory() + "/game.log"; }
-    std::string gameLog() const { return readFile(logPath()); }
+    std::string gameLog() const { return scratch::readBytes(logPath()); }
 
     // Polls the game's log for `text`, at most `timeout`.
     bool waitForLog(const std::string& text, std::chrono::milliseconds timeout) {

@@ -2,7 +2,7 @@
 // as soon as the X display is open, and starts Xwayland on the first X client.
 #include "weston_server.h"
 
-#include "tests/support/scratch_dir.h"
+#include "support/scratch_dir.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -18,9 +18,7 @@ bool complete(const Counts& counts) {
         }
         hand.tileCount[v] = counts[v];
     }
-    logic::Judgement result;
-    logic::判定(hand, result);
-    return result.agariFlag == 1;
+    return logic::判定(hand).agariFlag == 1;
 }
 
 void collect(Counts& counts, int value, int left, std::vector<Counts>& out) {

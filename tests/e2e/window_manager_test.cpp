@@ -1,14 +1,13 @@
 // The built game under a real window manager: openbox frames the window with a title bar and a
 // border only after it is shown, and the whole outer frame must still stand centred on the screen.
 #include "game_session.h"
+#include "support/scratch_dir.h"
 #include "xvfb_server.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <thread>
 
 namespace e2e {
@@ -54,13 +53,6 @@ bool allFaces(const Board& board) {
                        [](const TileFace& f) { return f.kind == TileFace::Face; });
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // The parameter is the device pixel ratio the game runs at.
 class UnderWindowManager : public testing::TestWithParam<int> {
   protected:
@@ -89,7 +81,7 @@ class UnderWindowManager : public testing::TestWithParam<int> {
             std::this_thread::sleep_for(10ms);
         }
         ASSERT_TRUE(x.windowManagerRunning()) << "openbox did not come up\n"
-                                              << readFile(home_ + "/openbox.log");
+                                              << scratch::readBytes(home_ + "/openbox.log");
     }
 
     void TearDown() override {

@@ -194,27 +194,26 @@ TEST(Board, TileSetsCycleAcrossDealsAndRecords) {
     struct Case {
         const char* name;
         std::string record;
-        int firstSet;
+        std::array<int, 3> sets; // of the first three deals
     };
     const Case cases[] = {
-        {"no tile set", "", 1},
-        {"tile set 0", "1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n", 1},
-        {"tile set 2", "1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n", 0},
+        {"no tile set", "", {1, 2, 0}},
+        {"tile set 0", "1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n", {1, 2, 0}},
+        {"tile set 2", "1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n", {0, 1, 2}},
     };
     for (const auto& c : cases) {
         GameFixture g({.record = c.record});
         // A complete hand, dealt again and again since the shuffle changes nothing.
         g.startWith("1112345678999", 1);
-        // Every tile, the drawn one first, in the set of the deal.
-        const std::string hand = "11112345678999";
-        EXPECT_EQ(g.form->tileSet(), c.firstSet) << c.name;
-        EXPECT_EQ(g.shownTiles(), faces("mps"[c.firstSet], hand)) << c.name;
-        g.pressAgari();
-        EXPECT_EQ(g.form->tileSet(), (c.firstSet + 1) % 3) << c.name;
-        EXPECT_EQ(g.shownTiles(), faces("mps"[(c.firstSet + 1) % 3], hand)) << c.name;
-        g.pressAgari();
-        EXPECT_EQ(g.form->tileSet(), (c.firstSet + 2) % 3) << c.name;
-        EXPECT_EQ(g.shownTiles(), faces("mps"[(c.firstSet + 2) % 3], hand)) << c.name;
+        for (int deal = 0; deal < 3; ++deal) {
+            if (deal > 0) {
+                g.pressAgari();
+            }
+            // Every tile, the drawn one first, in the set of the deal.
+            EXPECT_EQ(g.form->tileSet(), c.sets[deal]) << c.name << " deal " << deal + 1;
+            EXPECT_EQ(g.shownTiles(), faces("mps"[c.sets[deal]], "11112345678999"))
+                << c.name << " deal " << deal + 1;
+        }
     }
 }
 
@@ -288,8 +287,7 @@ TEST(Board, DrawNumberRunsFromOneToTwentyThree) {
         ASSERT_EQ(g.window.captionOf(Caption::Nokori), QString::number(n));
         ASSERT_EQ(g.form->hand().wallPos, 14 + n);
         if (n < 23) {
-            g.form->判定();
-            ASSERT_EQ(g.form->judgement().agariFlag, 0) << "draw " << n;
+            ASSERT_EQ(g.form->判定().agariFlag, 0) << "draw " << n;
             g.pressTile(0);
         }
     }

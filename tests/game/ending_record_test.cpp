@@ -3,8 +3,8 @@
 #include "app/unload_at_exit.h"
 #include "game_fixture.h"
 #include "support/capture_stderr.h"
+#include "support/scratch_dir.h"
 
-#include <QFile>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
@@ -148,9 +148,7 @@ TEST(EndingRecord, ARunEndedByExitSavesAsACloseWould) {
         std::string after;
     };
     const auto overwrite = [](GameFixture& g, const char* bytes) {
-        QFile file(g.recordPath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        scratch::writeBytes(g.recordPath().toStdString(), bytes);
     };
     const Case cases[] = {
         {"during play: the game counts 0",

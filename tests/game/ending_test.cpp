@@ -100,7 +100,7 @@ TEST(Endings, WinsCountUpAndTheTenthClears) {
         g.pressAgari();
         ASSERT_EQ(g.window.captionOf(Caption::Agari), QString::fromUtf8(counts[n - 1]));
         EXPECT_EQ(g.window.captionOf(Caption::Nokori), "1");
-        EXPECT_EQ(g.form->tileSet(), (1 + n) % 3);
+        EXPECT_EQ(g.form->tileSet(), "201201201"[n - 1] - '0') << "after win " << n;
         EXPECT_TRUE(timer1(g.window)->isActive());
         EXPECT_EQ(g.form->timeLeft(), 250) << "the clock runs on through the new deal";
     }

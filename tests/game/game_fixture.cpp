@@ -1,12 +1,13 @@
 // The game test fixture.
 #include "game_fixture.h"
 
+#include "support/scratch_dir.h"
 #include "ui/dialogs/exec_presenter.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace testing_support {
@@ -73,11 +74,10 @@ double AimedShuffle::next() {
     return (cell - 0.5) / logic::kWallSize; // the middle of the cell's share of [0, 1)
 }
 
-GameFixture::GameFixture(const GameOptions& options) {
+GameFixture::GameFixture(const GameOptions& options)
+    : recordPath_(options.recordPath.value_or(dir.filePath(QStringLiteral("rok.ema")))) {
     if (options.record) {
-        QFile file(recordPath());
-        file.open(QIODevice::WriteOnly);
-        file.write(options.record->data(), qint64(options.record->size()));
+        scratch::writeBytes(recordPath().toStdString(), *options.record);
     }
     game::Services services;
     services.random = options.shuffles ? static_cast<logic::RandomSource*>(&shuffling) : &aimed;
@@ -100,15 +100,12 @@ GameFixture::~GameFixture() {
 }
 
 QString GameFixture::recordPath() const {
-    return dir.filePath(QStringLiteral("rok.ema"));
+    return recordPath_;
 }
 
 std::string GameFixture::recordBytes() const {
-    QFile file(recordPath());
-    if (!file.open(QIODevice::ReadOnly)) {
-        return "<missing>";
-    }
-    return file.readAll().toStdString();
+    const std::string path = recordPath().toStdString();
+    return std::filesystem::exists(path) ? scratch::readBytes(path) : "<missing>";
 }
 
 void GameFixture::dealNext(const std::string& held, int drawn) {

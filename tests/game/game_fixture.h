@@ -33,18 +33,12 @@ inline void PrintTo(GameState state, std::ostream* out) {
 
 namespace testing_support {
 
-// Gives the same value every time: each shuffle swap then draws one cell twice and
-// changes nothing, so every deal deals the wall as it stands.
-class StillRandom final : public logic::RandomSource {
-  public:
-    double next() override { return 0.5; }
-};
-
 using Wall = std::array<int, logic::kWallSize + 1>; // cells 1..36, as in logic::Hand
 
 // Steers the game's own shuffle to a wall that a test names. The shuffle swaps the two cells
 // it draws, 36 times; once aimed, the next shuffle's draws bring the wanted tile into cell 1,
-// then into cell 2, and so on. Unaimed, it draws one cell twice, as StillRandom does.
+// then into cell 2, and so on. Unaimed, it draws one cell twice, so that the swap changes
+// nothing and the deal deals the wall as it stands.
 class AimedShuffle final : public logic::RandomSource {
   public:
     // The next shuffle turns the wall `from` into `to`, which holds the same tiles.
@@ -96,13 +90,14 @@ class RecordingPresenter final : public ui::DialogPresenter {
 // How a run starts; each option names what it changes, e.g. GameFixture g({.shuffles = true}).
 struct GameOptions {
     std::optional<std::string> record{}; // the record file's content; none for a first run
+    std::optional<QString> recordPath{}; // the record file; rok.ema in the fresh directory if none
     bool shuffles = false; // a source that really shuffles (KnownRandom) instead of the aimed one
     bool realDialogs = false; // the game's own modal dialogs instead of the recorder
 };
 
 class GameFixture {
   public:
-    // Starts a run in a fresh directory.
+    // Starts a run in a fresh directory, or on the record file the options name.
     explicit GameFixture(const GameOptions& options = {});
     ~GameFixture();
 
@@ -136,6 +131,9 @@ class GameFixture {
     KnownRandom shuffling;
     int beeps = 0;
     std::unique_ptr<game::Form1> form;
+
+  private:
+    QString recordPath_;
 };
 
 } // namespace testing_support

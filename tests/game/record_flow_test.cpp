@@ -3,7 +3,7 @@
 #include "support/capture_stderr.h"
 
 #include <QDir>
-#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,25 +37,14 @@ TEST(RecordFlow, ARecordThatCannotBeUsedIsReportedAndThePlayGoesOn) {
     CaptureStderr err;
     std::string written;
     {
-        GameFixture g;
         // A directory where the record file should be: it can be neither read nor written.
-        QFile::remove(g.recordPath());
-        ASSERT_TRUE(QDir(g.dir.path()).mkdir(QStringLiteral("rok.ema")));
-        // The fixture loaded before the directory existed; load again as a new run would.
-        testing_support::StillRandom still;
-        game::Services services;
-        services.random = &still;
-        services.presenter = &g.presenter;
-        services.beep = [] {};
-        services.recordPath = g.recordPath();
-        ui::MainWindow window;
-        game::Form1 form(window, services);
-        form.Form_Load();
-        EXPECT_EQ(form.history().historyTotal, 0);
-        window.show();
-        form.agari_MouseDown();
-        EXPECT_EQ(form.gameState(), game::GameState::InPlay);
-        window.close();
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("rok.ema")));
+        GameFixture g({.recordPath = dir.filePath(QStringLiteral("rok.ema"))});
+        EXPECT_EQ(g.form->history().historyTotal, 0);
+        g.pressAgari();
+        EXPECT_EQ(g.form->gameState(), game::GameState::InPlay);
+        g.window.close();
         written = err.text();
     }
     EXPECT_NE(written.find("quorvane: record file"), std::string::npos) << written;

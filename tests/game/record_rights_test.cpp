@@ -4,9 +4,7 @@
 #include "support/capture_stderr.h"
 #include "support/ordinary_user.h"
 #include "support/scratch_dir.h"
-#include "ui/press_button.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,7 +12,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::handToOrdinaryUser;
 using ui::Caption;
-using window_controls::agari;
 
 std::string lines(std::initializer_list<const char*> values) {
     std::string s;
@@ -32,24 +29,11 @@ const std::string kBefore = lines({"3", "300", "300", "0", "0", "0", "0", "0", "
 // in play, then what it wrote to stderr.
 std::string playOneRun(const std::string& path) {
     testing_support::CaptureStderr err;
-    testing_support::StillRandom still;
-    testing_support::RecordingPresenter presenter;
-    game::Services services;
-    services.random = &still;
-    services.presenter = &presenter;
-    services.beep = [] {};
-    services.recordPath = QString::fromStdString(path);
-    ui::MainWindow window;
-    game::Form1 form(window, services);
-    form.Form_Load();
-    window.show();
-    window.activateWindow();
-    (void)QTest::qWaitForWindowActive(&window);
-    const std::string rank = window.captionOf(Caption::Label3).toStdString();
-    QTest::mousePress(agari(window), Qt::LeftButton);
-    QTest::mouseRelease(agari(window), Qt::LeftButton);
-    const std::string state = form.gameState() == game::GameState::InPlay ? "in play" : "idle";
-    window.close();
+    testing_support::GameFixture run({.recordPath = QString::fromStdString(path)});
+    const std::string rank = run.window.captionOf(Caption::Label3).toStdString();
+    run.pressAgari();
+    const std::string state = run.form->gameState() == game::GameState::InPlay ? "in play" : "idle";
+    run.window.close();
     return rank + "\n" + state + "\n" + err.text();
 }
 

@@ -1,12 +1,12 @@
 // cmake --install into a fresh prefix: the binary, the menu entry, the hicolor icons and the
 // AppStream metadata land where desktops look for them, agree with each other and validate.
 #include "child_process.h"
+#include "support/scratch_dir.h"
 
 #include <QImage>
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <iomanip>
 #include <locale>
@@ -22,13 +22,6 @@ using namespace std::chrono_literals;
 // The desktop file id as the build names it, for the program and the installed files alike.
 const std::string kAppId = QUORVANE_APP_ID;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 struct ToolRun {
     int exitCode = -1;
     std::string output;
@@ -40,7 +33,7 @@ ToolRun run(const std::vector<std::string>& argv, const fs::path& outputFile) {
     options.outputFile = outputFile.string();
     ToolRun result;
     result.exitCode = xsession::runProgram(options, 60s);
-    result.output = readFile(outputFile);
+    result.output = scratch::readBytes(outputFile);
     return result;
 }
 
@@ -59,7 +52,7 @@ ToolRun validateMetadata(std::vector<std::string> argv, const fs::path& outputFi
 
 // The keys of the [Desktop Entry] group, values as written.
 std::map<std::string, std::string> desktopEntry(const fs::path& path) {
-    std::istringstream lines(readFile(path));
+    std::istringstream lines(scratch::readBytes(path));
     std::map<std::string, std::string> keys;
     std::string line;
     std::string group;
@@ -105,8 +98,8 @@ TEST_F(Installed, EveryFileInItsPlace) {
     const fs::path binary = prefix / QUORVANE_INSTALL_BINDIR / "quorvane";
     ASSERT_TRUE(fs::is_regular_file(binary));
     EXPECT_NE(fs::status(binary).permissions() & fs::perms::owner_exec, fs::perms::none);
-    EXPECT_EQ(readFile(desktopFile()),
-              readFile(QUORVANE_SOURCE_DIR "/dist/" + kAppId + ".desktop"));
+    EXPECT_EQ(scratch::readBytes(desktopFile()),
+              scratch::readBytes(QUORVANE_SOURCE_DIR "/dist/" + kAppId + ".desktop"));
 }
 
 // One field of the newest changelog entry, as Debian's own tools read it.
@@ -130,14 +123,15 @@ TEST_F(Installed, MetadataReleaseIsTheGamesVersionOnItsChangelogDate) {
     std::strftime(iso, sizeof iso, "%Y-%m-%d", &date);
 
     // The installed metadata is the committed one with that release filled in.
-    std::string expected = readFile(QUORVANE_SOURCE_DIR "/dist/" + kAppId + ".metainfo.xml.in");
+    std::string expected =
+        scratch::readBytes(QUORVANE_SOURCE_DIR "/dist/" + kAppId + ".metainfo.xml.in");
     const std::string placeholder =
         "<release version=\"@PROJECT_VERSION@\" date=\"@QUORVANE_RELEASE_DATE@\"/>";
     ASSERT_NE(expected.find(placeholder), std::string::npos);
     expected.replace(expected.find(placeholder), placeholder.size(),
                      "<release version=\"" QUORVANE_VERSION "\" date=\"" + std::string(iso) +
                          "\"/>");
-    EXPECT_EQ(readFile(metainfoFile()), expected);
+    EXPECT_EQ(scratch::readBytes(metainfoFile()), expected);
 }
 
 TEST_F(Installed, LightBulbInTheHicolorThemeAtEachSize) {
@@ -148,7 +142,8 @@ TEST_F(Installed, LightBulbInTheHicolorThemeAtEachSize) {
         ASSERT_TRUE(fs::is_regular_file(icon)) << icon;
         const QImage image(QString::fromStdString(icon.string()));
         EXPECT_EQ(image.size(), QSize(size, size)) << icon;
-        EXPECT_EQ(readFile(icon), readFile(QUORVANE_SOURCE_DIR "/assets/quorvane-" + side + ".png"))
+        EXPECT_EQ(scratch::readBytes(icon),
+                  scratch::readBytes(QUORVANE_SOURCE_DIR "/assets/quorvane-" + side + ".png"))
             << icon;
     }
 }
@@ -170,7 +165,7 @@ TEST_F(Installed, MenuEntryNamesTheGameAndItsFiles) {
 }
 
 TEST_F(Installed, MetadataLaunchesTheMenuEntryTheProgramNames) {
-    const std::string metainfo = readFile(metainfoFile());
+    const std::string metainfo = scratch::readBytes(metainfoFile());
     EXPECT_NE(metainfo.find("<id>" + kAppId + "</id>"), std::string::npos);
     EXPECT_NE(metainfo.find("<launchable type=\"desktop-id\">" + kAppId + ".desktop</launchable>"),
               std::string::npos);

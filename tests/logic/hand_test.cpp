@@ -33,11 +33,10 @@ std::array<int, 10> countsOfWall(const logic::Hand& h) {
 TEST(Wall, InitialOrderIsTwoToNineThenOneFourTimes) {
     logic::Hand h;
     h.buildWall();
-    for (int i = 1; i <= 36; ++i) {
-        EXPECT_EQ(h.wall[i], (i % 9) + 1) << "cell " << i;
-    }
-    EXPECT_EQ(h.wall[9], 1);
-    EXPECT_EQ(h.wall[36], 1);
+    const std::array<int, 37> initial{0, // cell 0 is never used
+                                      2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 1,
+                                      2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 1};
+    EXPECT_EQ(h.wall, initial);
 }
 
 TEST(Wall, ShufflesKeepFourOfEachValue) {
@@ -83,7 +82,8 @@ TEST(Deal, UnshuffledWallGivesTheKnownHand) {
     h.dealHand();
     EXPECT_EQ(held(h), (std::vector<int>{1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 7, 8, 9}));
     EXPECT_EQ(h.hand[0], 6);
-    EXPECT_EQ(h.wallPos, 14);
+    EXPECT_EQ(h.wallPos, 15) << "the next draw is the fifteenth tile";
+    EXPECT_EQ(h.drawNumber(), 1);
     EXPECT_EQ(h.tileCount, (std::array<int, 10>{0, 1, 2, 2, 2, 2, 2, 1, 1, 1}));
 }
 
@@ -106,11 +106,11 @@ TEST(Discard, CasesOnTheUnshuffledDeal) {
         logic::Hand h;
         h.buildWall();
         h.dealHand();
-        h.wallPos = 15;
         const auto wallBefore = h.wall;
         h.discardTile(c.slot);
         EXPECT_EQ(held(h), c.heldAfter) << c.name;
         EXPECT_EQ(h.hand[0], 7) << c.name;
+        EXPECT_EQ(h.drawNumber(), 2) << c.name;
         EXPECT_EQ(h.wall, wallBefore) << c.name << ": a discard never changes the wall";
         int sum = 0;
         for (int v = 1; v <= 9; ++v) {
@@ -130,15 +130,28 @@ TEST(Deal, RestartAfterDiscardsGivesBackTheDeal) {
     h.dealHand();
     const auto dealt = h.hand;
     const auto counts = h.tileCount;
-    h.wallPos = 15;
     for (int n = 0; n < 22; ++n) {
         h.discardTile(n % 14);
-        ++h.wallPos;
     }
-    EXPECT_EQ(h.wallPos, logic::kWallUsedUp);
     h.dealHand();
     EXPECT_EQ(h.hand, dealt);
     EXPECT_EQ(h.tileCount, counts);
+    EXPECT_EQ(h.drawNumber(), 1);
+}
+
+TEST(Deal, DrawsTakeTheWallInOrderUpToTheTwentyThird) {
+    logic::Hand h;
+    h.buildWall();
+    h.dealHand();
+    // After the deal's draw of wall[14], each discard of the drawn tile draws the next cell.
+    for (int draw = 1; draw <= 23; ++draw) {
+        ASSERT_EQ(h.drawNumber(), draw);
+        ASSERT_EQ(h.hand[0], h.wall[13 + draw]) << "draw " << draw;
+        EXPECT_EQ(h.wallUsedUp(), draw == 23) << "draw " << draw;
+        if (draw < 23) {
+            h.discardTile(0);
+        }
+    }
 }
 
 TEST(Deal, FourOfAValueSitSideBySide) {

@@ -34,8 +34,7 @@ const TextRow kTextRows[] = {
 TEST(HandText, AgariMessageShowsHowTheHandIsComplete) {
     for (const auto& row : kTextRows) {
         SCOPED_TRACE(std::string(row.shape) + " " + row.tiles);
-        logic::Judgement r;
-        logic::判定(handFromDigits(row.tiles), r);
+        const logic::Judgement r = logic::判定(handFromDigits(row.tiles));
         ASSERT_EQ(r.agariFlag, 1);
         EXPECT_EQ(logic::agariMessage(r), "上がっています。\r\n\r\n" + row.text);
     }
@@ -61,16 +60,6 @@ TEST(HandText, MeldsTextPlacesThePairByTheMeldsLowestValue) {
         r.melds = row.melds;
         EXPECT_EQ(logic::meldsText(r), row.text) << "pair " << row.pairTile;
     }
-}
-
-TEST(HandText, SevenPairsMessageReadsPairsTextNotMelds) {
-    logic::Judgement r;
-    r.agariFlag = 1;
-    r.sevenPairsFlag = 1;
-    r.pairTile = 3;
-    r.melds = {123, 123, 0, 0};
-    r.pairsText = "11 22 33 44 55 66 99 ";
-    EXPECT_EQ(logic::agariMessage(r), "上がっています。\r\n\r\n11 22 33 44 55 66 99 ");
 }
 
 } // namespace

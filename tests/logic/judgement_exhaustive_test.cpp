@@ -1,6 +1,8 @@
 // Every possible hand of fourteen and of thirteen tiles: the fast judgement and
-// waits search against an independent brute force and against the literal steps.
+// waits search against an independent brute force and against the literal steps,
+// with every text a player reads of them.
 #include "brute_force.h"
+#include "logic/hand_text.h"
 #include "logic/judgement.h"
 #include "logic/waits.h"
 #include "slot_judgement.h"
@@ -76,20 +78,6 @@ std::string digitsOf(const Counts& c) {
     return s;
 }
 
-// A result whose every field a call must either write or leave as it is.
-logic::Judgement sentinelResult() {
-    logic::Judgement r;
-    r.agariFlag = r.sevenPairsFlag = r.pairTile = -1;
-    r.melds = {-1, -1, -1, -1};
-    r.pairsText = "sentinel";
-    return r;
-}
-
-bool sameResult(const logic::Judgement& a, const logic::Judgement& b) {
-    return a.agariFlag == b.agariFlag && a.sevenPairsFlag == b.sevenPairsFlag &&
-           a.pairTile == b.pairTile && a.melds == b.melds && a.pairsText == b.pairsText;
-}
-
 std::string describe(const logic::Judgement& r) {
     return "agari " + std::to_string(r.agariFlag) + " seven " + std::to_string(r.sevenPairsFlag) +
            " pair " + std::to_string(r.pairTile) + " melds " + std::to_string(r.melds[0]) + " " +
@@ -129,8 +117,7 @@ TEST(JudgementExhaustive, VerdictAndDecompositionMatchBruteForce) {
     int complete = 0, sevenPairs = 0, sevenPairsAndMelds = 0, fourMelds = 0, sevenPairsOnly = 0;
     int bad = 0;
     for (const Counts& c : hands) {
-        logic::Judgement r = sentinelResult();
-        logic::判定(handOfFourteen(c), r);
+        const logic::Judgement r = logic::判定(handOfFourteen(c));
 
         const int pair = reference::lowestWorkingPair(c);
         const bool seven = reference::isSevenPairs(c);
@@ -158,17 +145,25 @@ TEST(JudgementExhaustive, VerdictAndDecompositionMatchBruteForce) {
     EXPECT_EQ(sevenPairsOnly, 18);
 }
 
-// Compares 判定 with the literal steps on each hand; false after too many misses.
+// Compares 判定 with the literal steps on each hand: the verdict, the decomposition of a
+// four-melds success, and the text a discard from a complete hand shows. False after too many
+// misses.
 bool matchesLiteralSteps(const std::vector<Counts>& hands) {
     int bad = 0;
     for (const Counts& c : hands) {
         const logic::Hand h = handOfFourteen(c);
-        logic::Judgement fast = sentinelResult(), slow = sentinelResult();
-        logic::判定(h, fast);
-        reference::slotJudgement(h, slow);
-        if (!sameResult(fast, slow)) {
-            ADD_FAILURE() << digitsOf(c) << ": fast " << describe(fast) << "; literal "
-                          << describe(slow);
+        const logic::Judgement fast = logic::判定(h);
+        const logic::Judgement slow = reference::slotJudgement(h);
+        bool same = fast.agariFlag == slow.agariFlag && fast.sevenPairsFlag == slow.sevenPairsFlag;
+        if (same && slow.agariFlag == 1) {
+            same = logic::agariMessage(fast) == reference::agariText(slow) &&
+                   (slow.sevenPairsFlag == 1 ||
+                    (fast.pairTile == slow.pairTile && fast.melds == slow.melds));
+        }
+        if (!same) {
+            ADD_FAILURE() << digitsOf(c) << ": fast " << describe(fast) << " text \""
+                          << logic::agariMessage(fast) << "\"; literal " << describe(slow)
+                          << " text \"" << reference::agariText(slow) << "\"";
             if (++bad == kMaxReported) {
                 return false;
             }
@@ -177,9 +172,7 @@ bool matchesLiteralSteps(const std::vector<Counts>& hands) {
     return bad == 0;
 }
 
-TEST(JudgementExhaustive, EveryFieldMatchesTheLiteralSteps) {
-    // Sentinels no call ever writes show which fields a call writes and with
-    // what, so a match here holds whatever earlier calls left in the result.
+TEST(JudgementExhaustive, VerdictAndTextMatchTheLiteralSteps) {
     EXPECT_TRUE(matchesLiteralSteps(allCounts(14)));
 }
 
@@ -195,11 +188,10 @@ TEST(JudgementExhaustive, HandsWithAFifthCopyMatchTheLiteralSteps) {
     EXPECT_TRUE(matchesLiteralSteps(fifth));
 }
 
-TEST(WaitsExhaustive, WaitsAndSideEffectsMatchBruteForceAndTheStepwiseSearch) {
+TEST(WaitsExhaustive, WaitsAndTheirTextMatchBruteForce) {
     const auto hands = allCounts(13);
     ASSERT_EQ(hands.size(), 93600u);
 
-    logic::Judgement fastResult, stepwiseResult;
     int withWaits = 0;
     int bad = 0;
     for (const Counts& c : hands) {
@@ -207,13 +199,9 @@ TEST(WaitsExhaustive, WaitsAndSideEffectsMatchBruteForceAndTheStepwiseSearch) {
         while (c[drawn] == 4) {
             ++drawn;
         }
-        logic::Hand fastHand = handOf(c, drawn);
-        logic::Hand stepwiseHand = fastHand;
-        const std::string waits = logic::findWaits(fastHand, fastResult);
-        // 判定 itself is held to the literal steps above; this holds the search
-        // to the same order of tries, so every result it leaves matches too.
-        const std::string stepwiseWaits =
-            reference::stepwiseFindWaits(stepwiseHand, stepwiseResult, logic::判定);
+        const logic::Hand hand = handOf(c, drawn);
+        const std::string waits = logic::findWaits(hand);
+        const std::string message = logic::notAgariMessage(hand);
 
         std::string truth;
         for (int i = 1; i <= 9; ++i) {
@@ -226,14 +214,11 @@ TEST(WaitsExhaustive, WaitsAndSideEffectsMatchBruteForceAndTheStepwiseSearch) {
                 truth += " " + std::to_string(i);
             }
         }
-        const bool ok = waits == truth && waits == stepwiseWaits &&
-                        fastHand.hand == stepwiseHand.hand &&
-                        fastHand.tileCount == stepwiseHand.tileCount && fastHand.tileCount == c &&
-                        sameResult(fastResult, stepwiseResult);
-        if (!ok) {
+        const std::string truthMessage =
+            "上がっていません。\r\n\r\n" + (truth.empty() ? "ノーテンです。" : "待ち：" + truth);
+        if (waits != truth || message != truthMessage) {
             ADD_FAILURE() << digitsOf(c) << ": waits \"" << waits << "\", brute force \"" << truth
-                          << "\", stepwise \"" << stepwiseWaits << "\"; fast "
-                          << describe(fastResult) << "; stepwise " << describe(stepwiseResult);
+                          << "\"; message \"" << message << "\"";
             if (++bad == kMaxReported) {
                 return;
             }

@@ -11,20 +11,6 @@ namespace {
 
 using testing_support::handFromDigits;
 
-// Marks a result field that the call must leave as it found it.
-constexpr int kUntouched = -1;
-const std::string kUntouchedText = "untouched";
-
-logic::Judgement untouchedResult() {
-    logic::Judgement r;
-    r.agariFlag = kUntouched;
-    r.sevenPairsFlag = kUntouched;
-    r.pairTile = kUntouched;
-    r.melds = {kUntouched, kUntouched, kUntouched, kUntouched};
-    r.pairsText = kUntouchedText;
-    return r;
-}
-
 struct JudgementRow {
     const char* shape;
     const char* tiles; // thirteen held, then the drawn tile
@@ -44,45 +30,43 @@ void expectResult(const JudgementRow& row, const logic::Judgement& r, const std:
     EXPECT_EQ(r.pairsText, row.pairsText);
 }
 
-// Every field is checked: melds written by pair values that fail stay, and a
-// four-melds success leaves pairsText alone.
+// A four-melds success gives its pair and melds, any other call the values held twice.
 // clang-format off
 const JudgementRow kEdgeRows[] = {
     {"four of a kind is a triplet and one tile of a run; pair 1 fails", "11112345678999",
-     1, 0, 9, {111, 123, 456, 789}, kUntouchedText},
+     1, 0, 9, {111, 123, 456, 789}, ""},
     {"five values held twice are not seven pairs", "11112233445577",
-     0, 0, kUntouched, {111, 123, 234, kUntouched}, "22 33 44 55 77 "},
+     0, 0, 0, {}, "22 33 44 55 77 "},
     {"seven pairs that are also four melds count as melds", "11223344556677",
-     1, 0, 1, {234, 234, 567, 567}, kUntouchedText},
+     1, 0, 1, {234, 234, 567, 567}, ""},
     {"seven pairs only", "11223344557788",
-     1, 1, kUntouched, {123, 123, kUntouched, kUntouched}, "11 22 33 44 55 77 88 "},
+     1, 1, 0, {}, "11 22 33 44 55 77 88 "},
     {"triplets are taken before runs", "11122233345677",
-     1, 0, 7, {111, 222, 333, 456}, kUntouchedText},
+     1, 0, 7, {111, 222, 333, 456}, ""},
     {"the lowest pair value that works wins", "11122233344567",
-     1, 0, 1, {123, 234, 234, 567}, kUntouchedText},
-    {"nine gates plus 1", "11123456789991", 1, 0, 9, {111, 123, 456, 789}, kUntouchedText},
-    {"nine gates plus 2", "11123456789992", 1, 0, 2, {111, 345, 678, 999}, kUntouchedText},
-    {"nine gates plus 3", "11123456789993", 1, 0, 1, {123, 345, 678, 999}, kUntouchedText},
-    {"nine gates plus 4", "11123456789994", 1, 0, 9, {111, 234, 456, 789}, kUntouchedText},
-    {"nine gates plus 5", "11123456789995", 1, 0, 5, {111, 234, 678, 999}, kUntouchedText},
-    {"nine gates plus 6", "11123456789996", 1, 0, 1, {123, 456, 678, 999}, kUntouchedText},
-    {"nine gates plus 7", "11123456789997", 1, 0, 9, {111, 234, 567, 789}, kUntouchedText},
-    {"nine gates plus 8", "11123456789998", 1, 0, 8, {111, 234, 567, 999}, kUntouchedText},
-    {"nine gates plus 9", "11123456789999", 1, 0, 1, {123, 456, 789, 999}, kUntouchedText},
+     1, 0, 1, {123, 234, 234, 567}, ""},
+    {"nine gates plus 1", "11123456789991", 1, 0, 9, {111, 123, 456, 789}, ""},
+    {"nine gates plus 2", "11123456789992", 1, 0, 2, {111, 345, 678, 999}, ""},
+    {"nine gates plus 3", "11123456789993", 1, 0, 1, {123, 345, 678, 999}, ""},
+    {"nine gates plus 4", "11123456789994", 1, 0, 9, {111, 234, 456, 789}, ""},
+    {"nine gates plus 5", "11123456789995", 1, 0, 5, {111, 234, 678, 999}, ""},
+    {"nine gates plus 6", "11123456789996", 1, 0, 1, {123, 456, 678, 999}, ""},
+    {"nine gates plus 7", "11123456789997", 1, 0, 9, {111, 234, 567, 789}, ""},
+    {"nine gates plus 8", "11123456789998", 1, 0, 8, {111, 234, 567, 999}, ""},
+    {"nine gates plus 9", "11123456789999", 1, 0, 1, {123, 456, 789, 999}, ""},
     {"a fifth copy, which no deal holds, is judged all the same", "11112222333341",
-     1, 0, 1, {111, 222, 234, 333}, kUntouchedText},
-    {"no value held exactly twice: pairsText is rewritten empty", "11113333555777",
-     0, 0, kUntouched, {111, 333, 555, kUntouched}, ""},
+     1, 0, 1, {111, 222, 234, 333}, ""},
+    {"no value held exactly twice", "11113333555777", 0, 0, 0, {}, ""},
+    {"pairs 1, 4 and 7 fail, and so does 9 after three melds", "11112344567799",
+     0, 0, 0, {}, "44 77 99 "},
     {"triplets only; every lower pair value fails", "13579135791357",
-     1, 0, 9, {111, 333, 555, 777}, kUntouchedText},
+     1, 0, 9, {111, 333, 555, 777}, ""},
 };
 // clang-format on
 
 TEST(Judgement, EdgeCasesGiveEveryResultField) {
     for (const auto& row : kEdgeRows) {
-        logic::Judgement r = untouchedResult();
-        logic::判定(handFromDigits(row.tiles), r);
-        expectResult(row, r, "");
+        expectResult(row, logic::判定(handFromDigits(row.tiles)), "");
     }
 }
 
@@ -91,47 +75,9 @@ TEST(Judgement, SlotOrderDoesNotMatter) {
         logic::Hand h = handFromDigits(row.tiles);
         for (int turn = 0; turn < 14; ++turn) {
             std::rotate(h.hand.begin(), h.hand.begin() + 1, h.hand.end());
-            logic::Judgement r = untouchedResult();
-            logic::判定(h, r);
-            expectResult(row, r, " rotated " + std::to_string(turn + 1));
+            expectResult(row, logic::判定(h), " rotated " + std::to_string(turn + 1));
         }
     }
-}
-
-TEST(Judgement, FlagsAreClearedByEveryCall) {
-    logic::Judgement r;
-    logic::判定(handFromDigits("11223344557788"), r);
-    ASSERT_EQ(r.sevenPairsFlag, 1);
-    logic::判定(handFromDigits("11122233344567"), r);
-    EXPECT_EQ(r.agariFlag, 1);
-    EXPECT_EQ(r.sevenPairsFlag, 0) << "a four-melds success after seven pairs";
-    logic::判定(handFromDigits("11223344556679"), r);
-    EXPECT_EQ(r.agariFlag, 0) << "a failure after a success";
-    EXPECT_EQ(r.sevenPairsFlag, 0);
-}
-
-TEST(Judgement, FailedPairTriesLeaveTheirMeldsBehind) {
-    // Pairs 1, 4, 7 and 9 all fail; 9, tried last, writes 111, 123, 456, and
-    // no try ever gets as far as slot 3.
-    logic::Judgement r = untouchedResult();
-    logic::判定(handFromDigits("11112344567799"), r);
-    EXPECT_EQ(r.agariFlag, 0);
-    EXPECT_EQ(r.melds, (std::array<int, 4>{111, 123, 456, kUntouched}));
-    // A later success overwrites all four.
-    logic::判定(handFromDigits("11122233345677"), r);
-    EXPECT_EQ(r.melds, (std::array<int, 4>{111, 222, 333, 456}));
-}
-
-TEST(Judgement, FourMeldsSuccessKeepsPairsTextOfAnEarlierCall) {
-    logic::Judgement r;
-    logic::判定(handFromDigits("11112233445577"), r);
-    ASSERT_EQ(r.pairsText, "22 33 44 55 77 ");
-    logic::判定(handFromDigits("11223344556677"), r);
-    EXPECT_EQ(r.pairsText, "22 33 44 55 77 ");
-    logic::判定(handFromDigits("11123456789995"), r);
-    EXPECT_EQ(r.pairsText, "22 33 44 55 77 ");
-    logic::判定(handFromDigits("11112344567799"), r);
-    EXPECT_EQ(r.pairsText, "44 77 99 ") << "a failure rewrites it";
 }
 
 } // namespace

@@ -1,9 +1,11 @@
-// The judgement and waits search done literally: a scratch copy of the slots,
-// tiles taken by setting their slots to 0, melds written as they are found.
+// The judgement done literally: a scratch copy of the slots, tiles taken by setting their
+// slots to 0, melds written as they are found.
 #include "slot_judgement.h"
 
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace reference {
 
@@ -29,17 +31,17 @@ void takeFirst(Scratch& scratch, int v, int times) {
     }
 }
 
-void tryTriplet(Scratch& scratch, int v, logic::Judgement& result, int& meldCount) {
+void tryTriplet(Scratch& scratch, int v, std::array<int, 4>& melds, int& meldCount) {
     if (countOf(scratch, v) > 2) {
-        result.melds.at(meldCount) = 111 * v;
+        melds.at(meldCount) = 111 * v;
         ++meldCount;
         takeFirst(scratch, v, 3);
     }
 }
 
-void tryRun(Scratch& scratch, int v, logic::Judgement& result, int& meldCount) {
+void tryRun(Scratch& scratch, int v, std::array<int, 4>& melds, int& meldCount) {
     if (holds(scratch, v) && holds(scratch, v + 1) && holds(scratch, v + 2)) {
-        result.melds.at(meldCount) = 100 * v + 10 * (v + 1) + (v + 2);
+        melds.at(meldCount) = 100 * v + 10 * (v + 1) + (v + 2);
         ++meldCount;
         takeFirst(scratch, v, 1);
         takeFirst(scratch, v + 1, 1);
@@ -49,31 +51,30 @@ void tryRun(Scratch& scratch, int v, logic::Judgement& result, int& meldCount) {
 
 } // namespace
 
-void slotJudgement(const logic::Hand& hand, logic::Judgement& result) {
-    result.agariFlag = 0;
-    result.sevenPairsFlag = 0;
-
+logic::Judgement slotJudgement(const logic::Hand& hand) {
+    logic::Judgement result;
     for (int i = 1; i <= 9; ++i) {
         Scratch scratch = hand.hand;
         if (hand.tileCount[i] > 1) {
+            std::array<int, 4> melds{};
             int meldCount = 0;
             takeFirst(scratch, i, 2);
             for (int v = 1; v <= 7; ++v) {
-                tryTriplet(scratch, v, result, meldCount);
-                tryRun(scratch, v, result, meldCount);
-                tryRun(scratch, v, result, meldCount);
+                tryTriplet(scratch, v, melds, meldCount);
+                tryRun(scratch, v, melds, meldCount);
+                tryRun(scratch, v, melds, meldCount);
             }
-            tryTriplet(scratch, 8, result, meldCount);
-            tryTriplet(scratch, 9, result, meldCount);
+            tryTriplet(scratch, 8, melds, meldCount);
+            tryTriplet(scratch, 9, melds, meldCount);
             if (meldCount == 4) {
                 result.agariFlag = 1;
                 result.pairTile = i;
-                return;
+                result.melds = melds;
+                return result;
             }
         }
     }
 
-    result.pairsText = "";
     int n = 0;
     for (int i = 1; i <= 9; ++i) {
         if (hand.tileCount[i] == 2) {
@@ -88,24 +89,27 @@ void slotJudgement(const logic::Hand& hand, logic::Judgement& result) {
         result.sevenPairsFlag = 1;
         result.agariFlag = 1;
     }
+    return result;
 }
 
-std::string stepwiseFindWaits(logic::Hand& hand, logic::Judgement& result, JudgeFn judge) {
-    hand.tileCount[hand.hand[0]] -= 1;
-    std::string w;
-    for (int i = 1; i <= 9; ++i) {
-        if (hand.tileCount[i] != 4) {
-            hand.hand[0] = i;
-            hand.tileCount[i] += 1;
-            judge(hand, result);
-            hand.tileCount[i] -= 1;
-            if (result.agariFlag == 1) {
-                w += ' ';
-                w += static_cast<char>('0' + i);
-            }
-        }
+std::string agariText(const logic::Judgement& result) {
+    std::string text = "上がっています。\r\n\r\n";
+    if (result.sevenPairsFlag == 1) {
+        return text + result.pairsText;
     }
-    return w;
+    // Each group keyed by its lowest value; the pair's key sorts before a meld's of that value.
+    std::vector<std::pair<int, std::string>> groups;
+    groups.emplace_back(2 * result.pairTile,
+                        std::string(2, static_cast<char>('0' + result.pairTile)));
+    for (const int code : result.melds) {
+        groups.emplace_back(2 * (code / 100) + 1, std::to_string(code));
+    }
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t k = 0; k < groups.size(); ++k) {
+        text += (k == 0 ? "" : " ") + groups[k].second;
+    }
+    return text;
 }
 
 } // namespace reference

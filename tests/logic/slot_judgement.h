@@ -1,5 +1,5 @@
-// The judgement and the waits search written step by step, the reference that
-// the fast versions must match field for field.
+// The judgement written step by step on the slots, and the text of a complete hand built in a
+// way of its own: the reference that the fast judgement and its texts must match.
 #pragma once
 
 #include "logic/hand.h"
@@ -9,11 +9,10 @@
 
 namespace reference {
 
-using JudgeFn = void (*)(const logic::Hand&, logic::Judgement&);
-
 // The judgement on a scratch copy of the fourteen slots.
-void slotJudgement(const logic::Hand& hand, logic::Judgement& result);
-// The waits search, trying each value through `judge`.
-std::string stepwiseFindWaits(logic::Hand& hand, logic::Judgement& result, JudgeFn judge);
+logic::Judgement slotJudgement(const logic::Hand& hand);
+// "上がっています。", two line breaks, then the groups of a complete hand: the pair and the
+// four melds sorted by their lowest value (the pair first among equals), or the seven pairs.
+std::string agariText(const logic::Judgement& result);
 
 } // namespace reference
