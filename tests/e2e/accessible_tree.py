@@ -4,9 +4,9 @@
     accessible_tree.py read PID [TITLE]  one line for each object in the window titled TITLE
                                          (the main window, "Quorvane", when none is named),
                                          depth first: its depth, role, name and description,
-                                         separated by tabs; the role as at-spi's own nick
-                                         ("push-button"), since the role's display name
-                                         changes between at-spi2-core releases
+                                         separated by tabs; the role by pyatspi's name for
+                                         it (ROLE_PUSH_BUTTON), since at-spi2-core's own
+                                         names changed in Debian 13 ("button")
     accessible_tree.py press PID NAME    presses the push button named NAME through its action
 
 Run with Debian's python3, where python3-pyatspi is installed. Exits 1 when the window is not
@@ -46,7 +46,7 @@ def main(argv):
             # Line breaks inside a text are shown as \n, to keep one object to a line.
             name = node.name.replace("\r", "").replace("\n", "\\n")
             description = node.description.replace("\r", "").replace("\n", "\\n")
-            print(f"{depth}\t{node.getRole().value_nick}\t{name}\t{description}")
+            print(f"{depth}\t{pyatspi.Role(int(node.getRole()))}\t{name}\t{description}")
         return 0
     name = argv[3]
     for _, node in walk(window):

@@ -129,7 +129,7 @@ class AccessibleTree : public testing::Test {
             std::getline(fields, depth, '\t');
             std::getline(fields, role, '\t');
             std::getline(fields, name, '\t');
-            if (role == "push-button") {
+            if (role == "ROLE_PUSH_BUTTON") {
                 names.push_back(name);
             }
         }
