@@ -175,20 +175,31 @@ TEST_F(AccessibleTree, TileNamesFollowTheFacesAndAgariPressesLikeTheMouse) {
     ASSERT_TRUE(dealtIn(board, 1)) << describe(board);
     expectButtons(namesFor(board, "上がり"));
 
+    // A deal that is already complete would end the game at a discard: it is declared, which
+    // deals again in the next set, until a hand is not.
+    int set = 1;
+    while (complete(board)) {
+        press("上がり");
+        set = (set + 1) % 3;
+        board = game->waitForBoard([set](const Board& b) { return dealtIn(b, set); });
+        ASSERT_TRUE(dealtIn(board, set)) << describe(board);
+    }
+
     // After a discard the names follow the pictures.
     const Board before = board;
     ASSERT_TRUE(game->key("c"));
-    board = game->waitForBoard([&](const Board& b) { return b != before && dealtIn(b, 1); });
+    board = game->waitForBoard([&](const Board& b) { return b != before && dealtIn(b, set); });
     ASSERT_NE(board, before);
     expectButtons(namesFor(board, "上がり"));
 
-    // Declaring through the action interface, as with the mouse: a win deals again in bamboo,
-    // a wrong declaration ends the game.
+    // Declaring through the action interface, as with the mouse: a win deals again in the next
+    // set, a wrong declaration ends the game.
     const bool win = complete(board);
     press("上がり");
     if (win) {
-        board = game->waitForBoard([](const Board& b) { return dealtIn(b, 2); });
-        EXPECT_TRUE(dealtIn(board, 2)) << describe(board);
+        const int next = (set + 1) % 3;
+        board = game->waitForBoard([next](const Board& b) { return dealtIn(b, next); });
+        EXPECT_TRUE(dealtIn(board, next)) << describe(board);
         expectButtons(namesFor(board, "上がり"));
         return;
     }
