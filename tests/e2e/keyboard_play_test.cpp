@@ -219,7 +219,10 @@ TEST_F(KeyboardOnly, EachWayOfLosingAGame) {
     ASSERT_TRUE(game->key("Return"));
     over = waitForDialogTitled(kGameOverTitle);
     ASSERT_TRUE(over) << "no game over dialog\n" << game->log();
-    EXPECT_EQ(game->readBoard()[0].kind, TileFace::Unknown) << "the drawn tile is hidden";
+    // The dialog may map before the board under it has been painted again.
+    const Board under =
+        game->waitForBoard([](const Board& b) { return b[0].kind == TileFace::Unknown; });
+    EXPECT_EQ(under[0].kind, TileFace::Unknown) << "the drawn tile is hidden: " << describe(under);
     closeWith(*over, "Return");
 
     quit();
