@@ -19,9 +19,10 @@ namespace {
 
 // What a later start sends: one line.
 constexpr char kForward[] = "forward\n";
-// A later start gives up on a holder that neither lets go nor answers after this long: the
-// holder listens within moments of taking the lock.
-constexpr int kAnswerMs = 700;
+// A later start gives up on a holder that neither lets go nor answers after this long. The
+// holder listens within moments of taking the lock, but a busy machine may keep it from running
+// for a good part of a second.
+constexpr int kAnswerMs = 3000;
 constexpr int kRetryMs = 20;
 
 void warn(const QString& text) {
