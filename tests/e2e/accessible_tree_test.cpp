@@ -21,8 +21,6 @@
 namespace e2e {
 namespace {
 
-const std::string kGameOverTitle = "\u3000ゲームオーバー(0点)";
-
 // at-spi2-core's accessibility bus, for the test program's D-Bus session.
 class AccessibilityBus : public testing::Environment {
   public:
@@ -42,22 +40,6 @@ class AccessibilityBus : public testing::Environment {
 
 [[maybe_unused]] testing::Environment* const bus =
     testing::AddGlobalTestEnvironment(new AccessibilityBus);
-
-const TileAtlas& atlas() {
-    static const TileAtlas small(QStringLiteral(QUORVANE_ASSETS_DIR), 1);
-    return small;
-}
-
-bool allBacks(const Board& board) {
-    return std::all_of(board.begin(), board.end(),
-                       [](const TileFace& f) { return f.kind == TileFace::Back; });
-}
-
-bool dealtIn(const Board& board, int set) {
-    return std::all_of(board.begin(), board.end(), [set](const TileFace& f) {
-        return f.kind == TileFace::Face && f.set == set;
-    });
-}
 
 // What a player calls the picture: 一萬, 五筒, 九索, 裏.
 std::string nameOf(const TileFace& face) {
@@ -171,8 +153,8 @@ TEST_F(AccessibleTree, TileNamesFollowTheFacesAndAgariPressesLikeTheMouse) {
 
     // Pressed through the action interface: a game starts, in circles on a first run.
     press("スタート");
-    board = game->waitForBoard([](const Board& b) { return dealtIn(b, 1); });
-    ASSERT_TRUE(dealtIn(board, 1)) << describe(board);
+    board = game->waitForBoard([](const Board& b) { return allFacesOf(b, 1); });
+    ASSERT_TRUE(allFacesOf(board, 1)) << describe(board);
     expectButtons(namesFor(board, "上がり"));
 
     // A deal that is already complete would end the game at a discard: it is declared, which
@@ -181,14 +163,14 @@ TEST_F(AccessibleTree, TileNamesFollowTheFacesAndAgariPressesLikeTheMouse) {
     while (complete(board)) {
         press("上がり");
         set = (set + 1) % 3;
-        board = game->waitForBoard([set](const Board& b) { return dealtIn(b, set); });
-        ASSERT_TRUE(dealtIn(board, set)) << describe(board);
+        board = game->waitForBoard([set](const Board& b) { return allFacesOf(b, set); });
+        ASSERT_TRUE(allFacesOf(board, set)) << describe(board);
     }
 
     // After a discard the names follow the pictures.
     const Board before = board;
     ASSERT_TRUE(game->key("c"));
-    board = game->waitForBoard([&](const Board& b) { return b != before && dealtIn(b, set); });
+    board = game->waitForBoard([&](const Board& b) { return b != before && allFacesOf(b, set); });
     ASSERT_NE(board, before);
     expectButtons(namesFor(board, "上がり"));
 
@@ -198,8 +180,8 @@ TEST_F(AccessibleTree, TileNamesFollowTheFacesAndAgariPressesLikeTheMouse) {
     press("上がり");
     if (win) {
         const int next = (set + 1) % 3;
-        board = game->waitForBoard([next](const Board& b) { return dealtIn(b, next); });
-        EXPECT_TRUE(dealtIn(board, next)) << describe(board);
+        board = game->waitForBoard([next](const Board& b) { return allFacesOf(b, next); });
+        EXPECT_TRUE(allFacesOf(board, next)) << describe(board);
         expectButtons(namesFor(board, "上がり"));
         return;
     }

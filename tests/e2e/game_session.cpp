@@ -5,6 +5,7 @@
 #include "logic/judgement.h"
 #include "support/scratch_dir.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -36,6 +37,23 @@ bool complete(const Board& board) {
         ++hand.tileCount[board[slot].value];
     }
     return logic::判定(hand).agariFlag == 1;
+}
+
+bool allBacks(const Board& board) {
+    return std::all_of(board.begin(), board.end(),
+                       [](const TileFace& f) { return f.kind == TileFace::Back; });
+}
+
+bool allFacesOf(const Board& board, int set) {
+    return std::all_of(board.begin(), board.end(), [set](const TileFace& f) {
+        return f.kind == TileFace::Face && f.set == set;
+    });
+}
+
+const TileAtlas& atlas(int scale) {
+    static const TileAtlas small(QStringLiteral(QUORVANE_ASSETS_DIR), 1);
+    static const TileAtlas doubled(QStringLiteral(QUORVANE_ASSETS_DIR), 2);
+    return scale == 2 ? doubled : small;
 }
 
 std::string describe(const Board& board) {

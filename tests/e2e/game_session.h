@@ -25,6 +25,17 @@ std::string describe(const Board& board);
 // What the game itself will decide about the fourteen tiles on show.
 bool complete(const Board& board);
 
+// The idle board: fourteen backs.
+bool allBacks(const Board& board);
+// A deal on show: every tile a face of tile set `set`.
+bool allFacesOf(const Board& board, int set);
+
+// The tile pictures at a device pixel ratio of 1 or 2, read from the source tree once.
+const TileAtlas& atlas(int scale = 1);
+
+// The game-over dialog's caption, which begins with an ideographic space.
+inline const std::string kGameOverTitle = "\u3000ゲームオーバー(0点)";
+
 class GameSession {
   public:
     static constexpr int kClientWidth = 491;

@@ -16,18 +16,7 @@
 namespace e2e {
 namespace {
 
-const std::string kGameOverTitle = "\u3000ゲームオーバー(0点)";
 const std::string kClearTitlePrefix = "クリアー(";
-
-const TileAtlas& atlas() {
-    static const TileAtlas small(QStringLiteral(QUORVANE_ASSETS_DIR), 1);
-    return small;
-}
-
-bool allBacks(const Board& board) {
-    return std::all_of(board.begin(), board.end(),
-                       [](const TileFace& f) { return f.kind == TileFace::Back; });
-}
 
 // Every tile a face of the same set.
 bool dealt(const Board& board) {

@@ -12,24 +12,6 @@
 namespace e2e {
 namespace {
 
-const std::string kGameOverTitle = "\u3000ゲームオーバー(0点)";
-
-const TileAtlas& atlas() {
-    static const TileAtlas small(QStringLiteral(QUORVANE_ASSETS_DIR), 1);
-    return small;
-}
-
-bool allBacks(const Board& board) {
-    return std::all_of(board.begin(), board.end(),
-                       [](const TileFace& f) { return f.kind == TileFace::Back; });
-}
-
-bool allFacesOf(const Board& board, int set) {
-    return std::all_of(board.begin(), board.end(), [set](const TileFace& f) {
-        return f.kind == TileFace::Face && f.set == set;
-    });
-}
-
 // The twelve lines of the record: the ring position, ten scores, the tile set.
 std::string recordLines(int historyPos, const std::string& tileSet) {
     std::string text = std::to_string(historyPos) + "\r\n";

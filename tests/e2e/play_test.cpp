@@ -12,27 +12,9 @@
 namespace e2e {
 namespace {
 
-const std::string kGameOverTitle = "\u3000ゲームオーバー(0点)";
 const std::string kScoreTableTitle = "成績表";
 // What _NET_WM_ICON holds on a window that shows no icon in its title bar.
 const std::vector<std::pair<int, int>> kNoIcon;
-
-const TileAtlas& atlas(int scale = 1) {
-    static const TileAtlas small(QStringLiteral(QUORVANE_ASSETS_DIR), 1);
-    static const TileAtlas doubled(QStringLiteral(QUORVANE_ASSETS_DIR), 2);
-    return scale == 2 ? doubled : small;
-}
-
-bool allBacks(const Board& board) {
-    return std::all_of(board.begin(), board.end(),
-                       [](const TileFace& f) { return f.kind == TileFace::Back; });
-}
-
-bool allFacesOf(const Board& board, int set) {
-    return std::all_of(board.begin(), board.end(), [set](const TileFace& f) {
-        return f.kind == TileFace::Face && f.set == set;
-    });
-}
 
 std::vector<int> held(const Board& board) {
     std::vector<int> values;

@@ -11,24 +11,6 @@
 namespace e2e {
 namespace {
 
-const std::string kGameOverTitle = "\u3000ゲームオーバー(0点)";
-
-const TileAtlas& atlas() {
-    static const TileAtlas small(QStringLiteral(QUORVANE_ASSETS_DIR), 1);
-    return small;
-}
-
-bool allFacesOf(const Board& board, int set) {
-    return std::all_of(board.begin(), board.end(), [set](const TileFace& f) {
-        return f.kind == TileFace::Face && f.set == set;
-    });
-}
-
-bool allBacks(const Board& board) {
-    return std::all_of(board.begin(), board.end(),
-                       [](const TileFace& f) { return f.kind == TileFace::Back; });
-}
-
 // A first run's record after one game that scored 0: slot 1 taken, the ring at slot 2, and
 // the tile set of the last deal.
 std::string oneGameScoredZero(int tileSet) {

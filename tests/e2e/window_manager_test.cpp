@@ -16,14 +16,7 @@ namespace {
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
 
-const std::string kGameOverTitle = "\u3000ゲームオーバー(0点)";
 const std::string kScoreTitle = "成績表";
-
-const TileAtlas& atlas(int scale) {
-    static const TileAtlas small(QStringLiteral(QUORVANE_ASSETS_DIR), 1);
-    static const TileAtlas doubled(QStringLiteral(QUORVANE_ASSETS_DIR), 2);
-    return scale == 2 ? doubled : small;
-}
 
 // The outer edge of a window on the screen, its X border included.
 QRect outerRect(const xsession::TopLevel& w) {
@@ -41,11 +34,6 @@ std::string describe(const QRect& r) {
 bool centred(const QRect& outer, int scale) {
     return std::abs(2 * outer.x() - (kScreenWidth - outer.width())) <= scale &&
            std::abs(2 * outer.y() - (kScreenHeight - outer.height())) <= scale;
-}
-
-bool allBacks(const Board& board) {
-    return std::all_of(board.begin(), board.end(),
-                       [](const TileFace& f) { return f.kind == TileFace::Back; });
 }
 
 bool allFaces(const Board& board) {
