@@ -1,5 +1,4 @@
 // Close requests from the session (SIGTERM, SIGINT, SIGHUP) close the game in an orderly way.
-#include "app/close_on_signal.h"
 #include "game_fixture.h"
 
 #include <QApplication>
@@ -16,7 +15,6 @@ using testing_support::GameFixture;
 TEST(CloseRequest, SignalDuringAGameRecordsTheZero) {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         GameFixture g;
-        app::CloseOnSignal closer(g.window);
         g.pressAgari();
         ASSERT_EQ(::raise(signal), 0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !g.window.isVisible(); }, 5000)) << signal;
@@ -27,7 +25,6 @@ TEST(CloseRequest, SignalDuringAGameRecordsTheZero) {
 
 TEST(CloseRequest, SignalUnderTheGameOverDialogRecordsTheGameOnce) {
     GameFixture g({.realDialogs = true});
-    app::CloseOnSignal closer(g.window);
     g.startWith("1122334455667", 9);
     bool dialogWasOpen = false;
     QTimer::singleShot(50, [&] {

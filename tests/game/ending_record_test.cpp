@@ -1,6 +1,5 @@
 // The record is on disk as soon as a game has ended, before its dialog is closed: a run
 // that dies under the dialog, or later without closing its window, keeps the game.
-#include "app/unload_at_exit.h"
 #include "game_fixture.h"
 #include "support/capture_stderr.h"
 #include "support/scratch_dir.h"
@@ -184,13 +183,12 @@ TEST(EndingRecord, ARunEndedByExitSavesAsACloseWould) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GameFixture g({.record = kBefore});
-        const int status = statusOfChild([&] {
-            app::UnloadAtExit unloadAtExit(g.window, *g.form);
-            c.play(g);
-        });
+        const int status = statusOfChild([&] { c.play(g); });
         EXPECT_EQ(status, 1);
         EXPECT_EQ(g.recordBytes(), c.after);
-        g.form.reset(); // this process's own window closes without saving
+        // This process's own window closes without saving.
+        g.runEnd.reset();
+        g.form.reset();
     }
 }
 
