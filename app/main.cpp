@@ -1,6 +1,7 @@
 // Quorvane: starts the application, the window and the game.
 #include "app/bring_forward.h"
 #include "app/close_on_signal.h"
+#include "app/display_check.h"
 #include "app/platform_choice.h"
 #include "app/single_game.h"
 #include "app/unload_at_exit.h"
@@ -11,9 +12,21 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 int main(int argc, char* argv[]) {
     app::applyPreferredPlatform();
+    // Without a display Qt would abort with a core dump; the player gets one line instead, and
+    // nothing of the record has been touched yet. A platform chosen on the command line is Qt's.
+    const bool platformArgument = std::any_of(argv, argv + argc, [](const char* a) {
+        return std::strcmp(a, "-platform") == 0 || std::strcmp(a, "--platform") == 0;
+    });
+    if (!platformArgument && !app::displayReachable()) {
+        std::fprintf(stderr, "%s\n", app::kNoDisplayMessage);
+        return 1;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
