@@ -170,6 +170,17 @@ bool displayReachable(const DisplaySession& session, const SocketProbe& connects
     return false;
 }
 
+bool displayNamedForQt(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        for (const char* option : {"-platform", "--platform", "-display", "--display"}) {
+            if (std::strcmp(argv[i], option) == 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool displayReachable() {
     return displayReachable({variable("QT_QPA_PLATFORM"), variable("DISPLAY"),
                              variable("WAYLAND_DISPLAY"), variable("XDG_RUNTIME_DIR"),

@@ -37,6 +37,10 @@ std::optional<std::vector<DisplaySocket>> displaySockets(const DisplaySession& s
 using SocketProbe = std::function<bool(const DisplaySocket&)>;
 bool displayReachable(const DisplaySession& session, const SocketProbe& connects);
 
+// Whether the command line names a platform or a display (-platform, -display), which Qt then
+// opens as it is told: the check leaves those to Qt.
+bool displayNamedForQt(int argc, const char* const* argv);
+
 // The check for this process: its environment, real sockets.
 bool displayReachable();
 

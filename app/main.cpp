@@ -12,18 +12,13 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 int main(int argc, char* argv[]) {
     app::applyPreferredPlatform();
     // Without a display Qt would abort with a core dump; the player gets one line instead, and
-    // nothing of the record has been touched yet. A platform chosen on the command line is Qt's.
-    const bool platformArgument = std::any_of(argv, argv + argc, [](const char* a) {
-        return std::strcmp(a, "-platform") == 0 || std::strcmp(a, "--platform") == 0;
-    });
-    if (!platformArgument && !app::displayReachable()) {
+    // nothing of the record has been touched yet.
+    if (!app::displayNamedForQt(argc, argv) && !app::displayReachable()) {
         std::fprintf(stderr, "%s\n", app::kNoDisplayMessage);
         return 1;
     }

@@ -98,6 +98,24 @@ TEST(DisplayCheck, AnyOneSocketThatAnswersWillDo) {
     EXPECT_FALSE(displayReachable({"xcb", "", "", "", ""}, only("")));
 }
 
+TEST(DisplayCheck, APlatformOrDisplayOnTheCommandLineIsQts) {
+    const struct {
+        std::vector<const char*> argv;
+        bool named;
+    } rows[] = {
+        {{"quorvane"}, false},
+        {{"quorvane", "-platform", "offscreen"}, true},
+        {{"quorvane", "--platform", "vnc"}, true},
+        {{"quorvane", "-display", ":1"}, true},
+        {{"quorvane", "-reverse"}, false},
+        {{"-platform"}, false}, // the program's own name is no option
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(displayNamedForQt(int(row.argv.size()), row.argv.data()), row.named)
+            << testing::PrintToString(row.argv);
+    }
+}
+
 // The real probe against a listening socket of the test's own and against one that is gone.
 TEST(DisplayCheck, RealSocketIsFoundAndADeadOneIsNot) {
     char dir[] = "/tmp/quorvane-display-XXXXXX";
