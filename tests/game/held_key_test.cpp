@@ -128,13 +128,22 @@ TEST(HeldKey, OneActionOnTheMessages) {
         SCOPED_TRACE(c.name);
         GameFixture g({.realDialogs = true});
         c.playToTheEnding(g);
+        // A message that a repeat opens again is closed after a while, so that the test fails
+        // rather than waits for it.
+        int messagesClosedByTheTest = 0;
+        QTimer guard;
+        QObject::connect(&guard, &QTimer::timeout, [&messagesClosedByTheTest] {
+            if (QWidget* stray = QApplication::activeModalWidget()) {
+                ++messagesClosedByTheTest;
+                stray->close();
+            }
+        });
+        guard.start(1000);
         bool opened = false;
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             opened = dialog != nullptr;
             if (opened) {
-                // Should the dialog not close, the test fails rather than hangs.
-                QTimer::singleShot(5000, dialog, [dialog] { dialog->close(); });
                 dialog->activateWindow();
                 QApplication::processEvents();
                 hold(g, c.closeKey);
@@ -142,6 +151,7 @@ TEST(HeldKey, OneActionOnTheMessages) {
         });
         QTest::keyClick(g.window.windowHandle(), c.fatalKey);
         EXPECT_TRUE(opened);
+        EXPECT_EQ(messagesClosedByTheTest, 0);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the message closed";
         EXPECT_EQ(g.form->gameState(), game::GameState::Idle) << "and nothing more";
         EXPECT_EQ(g.shownTiles(), "b b b b b b b b b b b b b b");
