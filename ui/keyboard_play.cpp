@@ -68,18 +68,14 @@ bool KeyboardPlay::keyPress(QWidget* target, const QKeyEvent& key) {
     const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
     const int code = key.key();
     const bool inRow = target != &agari_;
-    // A held key repeats, but presses once: the repeats are taken and dropped.
+    // A held key's repeats never come this far (HeldKeys): each press here is a new one.
     if (mods == Qt::NoModifier && code >= Qt::Key_A && code <= Qt::Key_N) {
-        if (!key.isAutoRepeat()) {
-            // A to M: the held tiles from the left; N: the drawn tile at the right.
-            press(tiles_[code == Qt::Key_N ? 0 : code - Qt::Key_A + 1]);
-        }
+        // A to M: the held tiles from the left; N: the drawn tile at the right.
+        press(tiles_[code == Qt::Key_N ? 0 : code - Qt::Key_A + 1]);
         return true;
     }
     if (mods == Qt::NoModifier && isActivationKey(code)) {
-        if (!key.isAutoRepeat()) {
-            press(target);
-        }
+        press(target);
         return true;
     }
     if ((code == Qt::Key_Tab && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) ||

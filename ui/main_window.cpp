@@ -5,6 +5,7 @@
 #include "assets/pictures.h"
 #include "focus_ring.h"
 #include "fonts.h"
+#include "held_keys.h"
 #include "keyboard_play.h"
 #include "press_button.h"
 #include "tile_names.h"
@@ -97,6 +98,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     agari_->setFocus();
     connect(agari_, &PressButton::mouseDown, this, &MainWindow::agariMouseDown);
     new KeyboardPlay(*this, *agari_, te_);
+    // For every key of the game, in this window, its menu and its dialogs.
+    new HeldKeys(this);
 
     timer1_.setObjectName(QStringLiteral("Timer1"));
     timer1_.setInterval(1000);

@@ -1,12 +1,11 @@
 // The built game under a real window manager: openbox frames the window with a title bar and a
 // border only after it is shown, and the whole outer frame must still stand centred on the screen.
 #include "game_session.h"
+#include "openbox_desktop.h"
 #include "support/scratch_dir.h"
-#include "xvfb_server.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
@@ -62,37 +61,7 @@ class UnderWindowManager : public testing::TestWithParam<int> {
 
     void SetUp() override {
         ASSERT_TRUE(atlas(scale()).complete()) << "tile bitmaps missing in " << QUORVANE_ASSETS_DIR;
-        server_ = std::make_unique<xsession::XvfbServer>(kScreenWidth, kScreenHeight);
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quorvane-wm-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        home_ = pattern;
-        // Openbox's own defaults: nothing of the caller's configuration, no session manager.
-        xsession::ChildOptions options;
-        options.argv = {"openbox", "--sm-disable"};
-        options.environment = {"DISPLAY=" + server_->display(), "HOME=" + home_,
-                               "XDG_CONFIG_HOME=" + home_ + "/config",
-                               "XDG_CACHE_HOME=" + home_ + "/cache"};
-        options.outputFile = home_ + "/openbox.log";
-        windowManager_ = std::make_unique<xsession::ChildProcess>(options);
-
-        xsession::XDisplay x(server_->display());
-        for (int tries = 0; tries < 500 && !x.windowManagerRunning() &&
-                            !windowManager_->waitForExit(std::chrono::milliseconds(0));
-             ++tries) {
-            std::this_thread::sleep_for(10ms);
-        }
-        ASSERT_TRUE(x.windowManagerRunning()) << "openbox did not come up\n"
-                                              << scratch::readBytes(home_ + "/openbox.log");
-    }
-
-    void TearDown() override {
-        if (windowManager_) {
-            windowManager_->stop();
-        }
-        server_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(home_, ignored);
+        desktop_ = std::make_unique<xsession::OpenboxDesktop>(kScreenWidth, kScreenHeight);
     }
 
     // The frame that the window manager put around `window`, once the window is inside one.
@@ -155,8 +124,8 @@ class UnderWindowManager : public testing::TestWithParam<int> {
         xsession::ChildOptions options;
         options.argv = {"xprop", "-id", std::to_string(window)};
         options.argv.insert(options.argv.end(), properties.begin(), properties.end());
-        options.environment = {"DISPLAY=" + server_->display()};
-        options.outputFile = home_ + "/xprop.txt";
+        options.environment = {"DISPLAY=" + desktop_->display()};
+        options.outputFile = (xpropDir_.path() / "xprop.txt").string();
         EXPECT_EQ(xsession::runProgram(options, 10s), 0) << "xprop failed";
         return scratch::readBytes(options.outputFile);
     }
@@ -206,13 +175,12 @@ class UnderWindowManager : public testing::TestWithParam<int> {
         EXPECT_TRUE(game.x().iconSizes(dialog.id).empty()) << "an icon of its own";
     }
 
-    std::unique_ptr<xsession::XvfbServer> server_;
-    std::string home_;
-    std::unique_ptr<xsession::ChildProcess> windowManager_;
+    std::unique_ptr<xsession::OpenboxDesktop> desktop_;
+    scratch::ScratchDir xpropDir_;
 };
 
 TEST_P(UnderWindowManager, TheOuterFrameIsCentredAndTheDialogsFollowItWhenMoved) {
-    GameSession game(server_->display(), atlas(scale()), scale());
+    GameSession game(desktop_->display(), atlas(scale()), scale());
     ASSERT_TRUE(game.waitForWindow()) << "no window titled Quorvane mapped\n" << game.log();
 
     // The title bar and border count: the frame, not the window inside it, is centred.
