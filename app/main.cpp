@@ -1,6 +1,7 @@
 // Quorvane: starts the application, the window and the game.
 #include "app/bring_forward.h"
 #include "app/connect_game.h"
+#include "app/display_check.h"
 #include "app/platform_choice.h"
 #include "app/run_end.h"
 #include "app/single_game.h"
@@ -12,9 +13,16 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
     app::applyPreferredPlatform();
+    // Without a display Qt would abort with a core dump; the player gets one line instead, and
+    // nothing of the record has been touched yet.
+    if (!app::displayNamedForQt(argc, argv) && !app::displayReachable()) {
+        std::fprintf(stderr, "%s\n", app::kNoDisplayMessage);
+        return 1;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));

@@ -8,7 +8,8 @@ namespace assets {
 
 namespace {
 
-// Screens at 1.25 keep the crisp small bitmaps; the doubled art starts where it looks better.
+// The icons: screens at 1.25 keep the crisp small pictures; the doubled art starts where it looks
+// better.
 bool doubled(qreal ratio) {
     return ratio >= 1.5;
 }
@@ -34,11 +35,23 @@ QPixmap doubledPicture(const QString& path) {
 
 } // namespace
 
-QPixmap tilePicture(const QString& name, qreal ratio) {
-    if (doubled(ratio)) {
-        return doubledPicture(QStringLiteral(":/tiles/%1@2x.bmp").arg(name));
+int tileArtScale(qreal ratio) {
+    // A little slack, so that a ratio worked out as 2.0000001 still takes the doubled art.
+    constexpr qreal kSlack = 1e-6;
+    if (ratio <= 1 + kSlack) {
+        return 1;
     }
-    return QPixmap(QStringLiteral(":/tiles/%1.bmp").arg(name));
+    return ratio <= 2 + kSlack ? 2 : 3;
+}
+
+QPixmap tilePicture(const QString& name, qreal ratio) {
+    const int scale = tileArtScale(ratio);
+    if (scale == 1) {
+        return QPixmap(QStringLiteral(":/tiles/%1.bmp").arg(name));
+    }
+    QPixmap pixmap(QStringLiteral(":/tiles/%1@%2x.bmp").arg(name).arg(scale));
+    pixmap.setDevicePixelRatio(scale);
+    return pixmap;
 }
 
 QPixmap iconPicture(const QString& name, qreal ratio) {

@@ -7,8 +7,13 @@
 
 namespace assets {
 
-// A tile: "mai1".."mai9", "pai1".."pai9", "sai1".."sai9" or the back "paiura". Below a device
-// pixel ratio of 1.5 the 30 x 38 bitmap; from 1.5 on the 60 x 76 drawing with pixel ratio 2, which
+// The size of tile art a screen of device pixel ratio `ratio` takes: the smallest of 1, 2 and 3
+// times the design that has at least as many pixels as the screen shows, so that the picture is
+// only ever scaled down; 3 above 3.
+int tileArtScale(qreal ratio);
+
+// A tile: "mai1".."mai9", "pai1".."pai9", "sai1".."sai9" or the back "paiura": the 30 x 38
+// bitmap, or its drawing at 2 or 3 times that size (tileArtScale) with that pixel ratio, which
 // lays out at the same 30 x 38. A null pixmap for an unknown name.
 QPixmap tilePicture(const QString& name, qreal ratio);
 

@@ -3,7 +3,9 @@
 
 #include "accessible_controls.h"
 #include "assets/pictures.h"
+#include "focus_ring.h"
 #include "fonts.h"
+#include "held_keys.h"
 #include "keyboard_play.h"
 #include "press_button.h"
 #include "tile_names.h"
@@ -92,10 +94,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     agari_->setFont(designFont(kGothic, 12, true));
     agari_->setAutoDefault(false);
     agari_->setFocusPolicy(Qt::StrongFocus);
+    markKeyboardFocus(*agari_);
     setFocusProxy(agari_);
     agari_->setFocus();
     connect(agari_, &PressButton::mouseDown, this, &MainWindow::agariMouseDown);
     new KeyboardPlay(*this, *agari_, te_);
+    // For every key of the game, in this window, its menu and its dialogs.
+    new HeldKeys(this);
 
     timer1_.setObjectName(QStringLiteral("Timer1"));
     timer1_.setInterval(1000);
@@ -148,7 +153,13 @@ void MainWindow::buildMenu() {
     connect(mnuRet_, &QAction::triggered, this, &MainWindow::restartChosen);
     connect(mnuSco, &QAction::triggered, this, &MainWindow::scoresChosen);
     connect(mnuEnd, &QAction::triggered, this, &MainWindow::close);
-    connect(mnuVer, &QAction::triggered, this, &MainWindow::versionChosen);
+    connect(mnuVer, &QAction::triggered, this, [this] {
+        // Chosen by its access key, the item stays lit until its handler returns, and the
+        // handler waits on the version dialog: the bar is put back at rest first, as a click
+        // leaves it.
+        menuBar()->setActiveAction(nullptr);
+        emit versionChosen();
+    });
 }
 
 const QPixmap& MainWindow::facePicture(int tileSet, int value) const {

@@ -15,7 +15,8 @@ class TilePicture : public QWidget {
     // The slot: 0 the drawn tile, 1..13 the held ones.
     int index() const { return index_; }
 
-    // Takes a copy of the picture and the picture's logical size.
+    // Takes a copy of the picture and the picture's logical size. The picture may be drawn
+    // larger than the screen needs: it is then scaled down to the pixels the holder covers.
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return picture_; }
     // What a press of a mouse button does: discards, if the holder takes input now.
@@ -35,6 +36,7 @@ class TilePicture : public QWidget {
   private:
     int index_;
     QPixmap picture_;
+    QPixmap shown_; // the picture at the device pixels the holder covers, made when painted
 };
 
 } // namespace ui

@@ -13,12 +13,13 @@ namespace {
 
 struct RatioCase {
     qreal screenRatio;
-    int scale; // 1: the small art at ratio 1; 2: the doubled art at ratio 2
+    int tileScale; // the tiles: the smallest art at least as large as the screen needs
+    int iconScale; // the icons: 1, the small art at ratio 1; 2, the doubled art from 1.5 on
 };
 
-// The doubled art takes over from 1.5.
 const std::vector<RatioCase> kRatios = {
-    {1.0, 1}, {1.25, 1}, {1.49, 1}, {1.5, 2}, {2.0, 2}, {3.0, 2},
+    {0.75, 1, 1}, {1.0, 1, 1}, {1.25, 2, 1}, {1.49, 2, 1}, {1.5, 2, 2},
+    {2.0, 2, 2},  {2.5, 3, 2}, {3.0, 3, 2},  {4.0, 3, 2},
 };
 
 class AtEachRatio : public ::testing::TestWithParam<RatioCase> {};
@@ -30,8 +31,8 @@ TEST_P(AtEachRatio, EveryTileLaysOutAt30By38) {
     for (const QString& name : names) {
         const QPixmap p = assets::tilePicture(name, r.screenRatio);
         ASSERT_FALSE(p.isNull()) << name.toStdString();
-        EXPECT_EQ(p.size(), QSize(30, 38) * r.scale) << name.toStdString();
-        EXPECT_EQ(p.devicePixelRatio(), r.scale) << name.toStdString();
+        EXPECT_EQ(p.size(), QSize(30, 38) * r.tileScale) << name.toStdString();
+        EXPECT_EQ(p.devicePixelRatio(), r.tileScale) << name.toStdString();
         EXPECT_EQ(p.deviceIndependentSize(), QSizeF(30, 38)) << name.toStdString();
     }
 }
@@ -41,8 +42,8 @@ TEST_P(AtEachRatio, EveryIconLaysOutAt32By32) {
     for (const char* name : {"bulb", "warning", "info"}) {
         const QPixmap p = assets::iconPicture(QString::fromLatin1(name), r.screenRatio);
         ASSERT_FALSE(p.isNull()) << name;
-        EXPECT_EQ(p.size(), QSize(32, 32) * r.scale) << name;
-        EXPECT_EQ(p.devicePixelRatio(), r.scale) << name;
+        EXPECT_EQ(p.size(), QSize(32, 32) * r.iconScale) << name;
+        EXPECT_EQ(p.devicePixelRatio(), r.iconScale) << name;
         EXPECT_TRUE(p.hasAlpha()) << name;
     }
 }

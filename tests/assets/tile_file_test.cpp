@@ -27,7 +27,7 @@ const QColor kEdgeGrey(165, 162, 165);
 
 struct TileFile {
     QString name;
-    int scale; // 1: the 30 x 38 bitmap; 2: the 60 x 76 one
+    int scale; // 1: the 30 x 38 bitmap; 2: the 60 x 76 one; 3: the 90 x 114 one
 };
 
 void PrintTo(const TileFile& t, std::ostream* os) {
@@ -36,7 +36,8 @@ void PrintTo(const TileFile& t, std::ostream* os) {
 
 QString resourcePath(const TileFile& t) {
     return QStringLiteral(":/tiles/") + t.name +
-           (t.scale == 2 ? QStringLiteral("@2x") : QString()) + QStringLiteral(".bmp");
+           (t.scale == 1 ? QString() : QStringLiteral("@%1x").arg(t.scale)) +
+           QStringLiteral(".bmp");
 }
 
 Bitmap24 load(const TileFile& t) {
@@ -45,7 +46,7 @@ Bitmap24 load(const TileFile& t) {
 
 std::vector<TileFile> faceFiles() {
     std::vector<TileFile> files;
-    for (const int scale : {1, 2}) {
+    for (const int scale : {1, 2, 3}) {
         for (const QString& name : faceNames()) {
             files.push_back({name, scale});
         }
@@ -57,11 +58,12 @@ std::vector<TileFile> allFiles() {
     std::vector<TileFile> files = faceFiles();
     files.push_back({kBack, 1});
     files.push_back({kBack, 2});
+    files.push_back({kBack, 3});
     return files;
 }
 
 std::string fileLabel(const ::testing::TestParamInfo<TileFile>& info) {
-    return info.param.name.toStdString() + (info.param.scale == 2 ? "_2x" : "_1x");
+    return info.param.name.toStdString() + "_" + std::to_string(info.param.scale) + "x";
 }
 
 bool isFaceGround(const QColor& c) {

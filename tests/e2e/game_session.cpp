@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <signal.h>
 #include <stdexcept>
 #include <thread>
@@ -66,7 +67,8 @@ std::string describe(const Board& board) {
 
 GameSession::GameSession(const std::string& display, const TileAtlas& atlas, int scale,
                          const GameSession* sameFolderAs,
-                         const std::vector<std::string>& environment)
+                         const std::vector<std::string>& environment,
+                         const std::optional<std::string>& record)
     : atlas_(atlas), scale_(scale), x_(display), input_(display) {
     if (sameFolderAs != nullptr) {
         root_ = sameFolderAs->root_;
@@ -81,6 +83,9 @@ GameSession::GameSession(const std::string& display, const TileAtlas& atlas, int
         root_ = pattern;
         workDir_ = root_ + "/work";
         std::filesystem::create_directory(workDir_);
+        if (record) {
+            std::ofstream(workDir_ + "/rok.ema", std::ios::binary) << *record;
+        }
     }
     // One log for each start of the game in the folder.
     static int starts = 0;
@@ -122,12 +127,18 @@ bool GameSession::waitForWindow(std::chrono::milliseconds timeout) {
         timeout);
     if (found) {
         window_ = *found;
+        // XWayland keeps no picture of the screen: the window's own picture is read instead.
+        try {
+            x_.grab(window_.x, window_.y, 1, 1);
+        } catch (const std::runtime_error&) {
+            ownPicture_ = true;
+        }
     }
     return found.has_value();
 }
 
 QRect GameSession::boardArea() {
-    const xsession::Screenshot shot = x_.grab(window_.x, window_.y, window_.width, window_.height);
+    const xsession::Screenshot shot = grabWindow(0, 0, window_.width, window_.height);
     QRect area;
     for (int y = 0; y < shot.height; ++y) {
         for (int x = 0; x < shot.width; ++x) {
@@ -140,9 +151,8 @@ QRect GameSession::boardArea() {
 }
 
 Board GameSession::readBoard() {
-    const int top = window_.y + menuHeight();
     const xsession::Screenshot shot =
-        x_.grab(window_.x, top, kClientWidth * scale_, kClientHeight * scale_);
+        grabWindow(0, menuHeight(), kClientWidth * scale_, kClientHeight * scale_);
     Board board;
     for (int slot = 0; slot < 14; ++slot) {
         const QPoint at = tileOrigin(slot) * scale_;
@@ -173,14 +183,23 @@ bool GameSession::keyTo(std::uint32_t window, const std::string& keys) {
     return input_.key(window, keys);
 }
 
+bool GameSession::holdKey(std::uint32_t window, const std::string& key,
+                          std::chrono::milliseconds held) {
+    if (!input_.keyDown(window, key)) {
+        return false;
+    }
+    std::this_thread::sleep_for(held);
+    return input_.keyUp(key);
+}
+
 bool GameSession::keyUp(const std::string& keys) {
     return input_.keyUp(keys);
 }
 
 std::vector<std::uint32_t> GameSession::drawNumberPixels() {
     // nokori stands at (448, 68), 17 x 17.
-    const xsession::Screenshot shot = x_.grab(
-        window_.x + 448 * scale_, window_.y + menuHeight() + 68 * scale_, 17 * scale_, 17 * scale_);
+    const xsession::Screenshot shot =
+        grabWindow(448 * scale_, menuHeight() + 68 * scale_, 17 * scale_, 17 * scale_);
     return shot.pixels;
 }
 
@@ -206,6 +225,13 @@ std::optional<std::string> GameSession::record() const {
 
 std::string GameSession::log() const {
     return scratch::readBytes(logPath_);
+}
+
+xsession::Screenshot GameSession::grabWindow(int x, int y, int width, int height) {
+    if (ownPicture_) {
+        return x_.grabWindow(window_.id, x, y, width, height);
+    }
+    return x_.grab(window_.x + x, window_.y + y, width, height);
 }
 
 void GameSession::pause() {

@@ -44,11 +44,13 @@ class GameSession {
     // Starts the game at a device pixel ratio of `scale` (QT_SCALE_FACTOR), reading its tiles
     // with an atlas of the same scale, in a fresh working directory, or in that of
     // `sameFolderAs` (which must outlive this one), as the same user with the same runtime
-    // directory, with `environment` ("NAME=value") set for it over the test's; throws
-    // std::runtime_error when it cannot.
+    // directory, with `environment` ("NAME=value") set for it over the test's, and with
+    // `record` as the record file it finds in a fresh directory; throws std::runtime_error
+    // when it cannot.
     GameSession(const std::string& display, const TileAtlas& atlas, int scale = 1,
                 const GameSession* sameFolderAs = nullptr,
-                const std::vector<std::string>& environment = {});
+                const std::vector<std::string>& environment = {},
+                const std::optional<std::string>& record = std::nullopt);
     ~GameSession();
 
     // Waits for the main window to map; false if it did not within the bound.
@@ -89,6 +91,9 @@ class GameSession {
     bool clickAgari();
     bool key(const std::string& keys);
     bool keyTo(std::uint32_t window, const std::string& keys);
+    // Holds `key` down in `window` for `held`, the X server repeating it meanwhile, then lets
+    // it go.
+    bool holdKey(std::uint32_t window, const std::string& key, std::chrono::milliseconds held);
     // Lifts a key that closed a window: its release went nowhere, and the key would go on
     // repeating into whatever window has the focus next.
     bool keyUp(const std::string& keys);
@@ -114,6 +119,9 @@ class GameSession {
 
   private:
     static void pause();
+    // The pixels in a rectangle of the main window, in screen pixels from its top left corner:
+    // what the screen shows there, or the window's own picture where the screen has none.
+    xsession::Screenshot grabWindow(int x, int y, int width, int height);
 
     const TileAtlas& atlas_;
     int scale_;
@@ -125,6 +133,7 @@ class GameSession {
     xsession::XInput input_;
     std::unique_ptr<xsession::ChildProcess> game_;
     xsession::TopLevel window_;
+    bool ownPicture_ = false;
 };
 
 } // namespace e2e

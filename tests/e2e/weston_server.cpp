@@ -27,7 +27,7 @@ bool WestonServer::installed() {
     return false;
 }
 
-WestonServer::WestonServer(std::chrono::milliseconds timeout) {
+WestonServer::WestonServer(std::chrono::milliseconds timeout, const std::string& outputDisplay) {
     // mkdtemp makes the directory 0700, as a runtime directory must be.
     std::string pattern =
         (std::filesystem::temp_directory_path() / "quorvane-weston-XXXXXX").string();
@@ -44,13 +44,18 @@ WestonServer::WestonServer(std::chrono::milliseconds timeout) {
 
     ChildOptions options;
     // The long backend name is the one that weston 10 knows, and later ones still accept it.
-    options.argv = {"weston",      "--backend=headless-backend.so",
-                    "--xwayland",  "--socket=" + waylandDisplay_,
-                    "--no-config", "--width=1024",
-                    "--height=768"};
+    options.argv = {
+        "weston",
+        outputDisplay.empty() ? "--backend=headless-backend.so" : "--backend=x11-backend.so",
+        "--xwayland",
+        "--socket=" + waylandDisplay_,
+        "--no-config",
+        "--width=1024",
+        "--height=768"};
     // Nothing of the caller's session: weston would otherwise nest in it.
     options.environment = {"XDG_RUNTIME_DIR=" + runtimeDirectory_, "WAYLAND_DISPLAY",
-                           "WAYLAND_SOCKET", "DISPLAY"};
+                           "WAYLAND_SOCKET",
+                           outputDisplay.empty() ? "DISPLAY" : "DISPLAY=" + outputDisplay};
     options.workingDirectory = runtimeDirectory_;
     options.outputFile = runtimeDirectory_ + "/weston.log";
     process_ = std::make_unique<ChildProcess>(options);

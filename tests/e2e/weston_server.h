@@ -17,7 +17,10 @@ class WestonServer {
 
     // Starts weston with a private runtime directory and waits until it names the X display it
     // serves. Throws std::runtime_error with weston's log when it does not come up in `timeout`.
-    explicit WestonServer(std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
+    // Headless, it has no keyboard; on `outputDisplay`, an X server of the test's own, its
+    // screen is a window there and it takes that server's keyboard and pointer as its own.
+    explicit WestonServer(std::chrono::milliseconds timeout = std::chrono::milliseconds(10000),
+                          const std::string& outputDisplay = {});
     ~WestonServer();
     WestonServer(const WestonServer&) = delete;
     WestonServer& operator=(const WestonServer&) = delete;

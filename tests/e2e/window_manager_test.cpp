@@ -1,13 +1,14 @@
 // The built game under a real window manager: openbox frames the window with a title bar and a
 // border only after it is shown, and the whole outer frame must still stand centred on the screen.
 #include "game_session.h"
+#include "openbox_desktop.h"
 #include "support/scratch_dir.h"
-#include "xvfb_server.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
+#include <regex>
+#include <sstream>
 #include <thread>
 
 namespace e2e {
@@ -17,6 +18,18 @@ constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
 
 const std::string kScoreTitle = "成績表";
+const std::string kVersionTitle = "Quorvaneのバージョン情報";
+
+// _MOTIF_WM_HINTS: what the flags say is given, and the bits of the functions and decorations.
+constexpr unsigned kMwmFunctions = 1, kMwmDecorations = 2;
+constexpr unsigned kMwmFuncMinimize = 8, kMwmFuncMaximize = 16, kMwmFuncClose = 32;
+constexpr unsigned kMwmDecorTitle = 8, kMwmDecorMinimize = 32, kMwmDecorMaximize = 64;
+
+// One number after `label` in xprop's output, or -1.
+long numberAfter(const std::string& text, const std::string& label) {
+    const std::size_t at = text.find(label);
+    return at == std::string::npos ? -1 : std::strtol(text.c_str() + at + label.size(), nullptr, 0);
+}
 
 // The outer edge of a window on the screen, its X border included.
 QRect outerRect(const xsession::TopLevel& w) {
@@ -48,37 +61,7 @@ class UnderWindowManager : public testing::TestWithParam<int> {
 
     void SetUp() override {
         ASSERT_TRUE(atlas(scale()).complete()) << "tile bitmaps missing in " << QUORVANE_ASSETS_DIR;
-        server_ = std::make_unique<xsession::XvfbServer>(kScreenWidth, kScreenHeight);
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quorvane-wm-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        home_ = pattern;
-        // Openbox's own defaults: nothing of the caller's configuration, no session manager.
-        xsession::ChildOptions options;
-        options.argv = {"openbox", "--sm-disable"};
-        options.environment = {"DISPLAY=" + server_->display(), "HOME=" + home_,
-                               "XDG_CONFIG_HOME=" + home_ + "/config",
-                               "XDG_CACHE_HOME=" + home_ + "/cache"};
-        options.outputFile = home_ + "/openbox.log";
-        windowManager_ = std::make_unique<xsession::ChildProcess>(options);
-
-        xsession::XDisplay x(server_->display());
-        for (int tries = 0; tries < 500 && !x.windowManagerRunning() &&
-                            !windowManager_->waitForExit(std::chrono::milliseconds(0));
-             ++tries) {
-            std::this_thread::sleep_for(10ms);
-        }
-        ASSERT_TRUE(x.windowManagerRunning()) << "openbox did not come up\n"
-                                              << scratch::readBytes(home_ + "/openbox.log");
-    }
-
-    void TearDown() override {
-        if (windowManager_) {
-            windowManager_->stop();
-        }
-        server_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(home_, ignored);
+        desktop_ = std::make_unique<xsession::OpenboxDesktop>(kScreenWidth, kScreenHeight);
     }
 
     // The frame that the window manager put around `window`, once the window is inside one.
@@ -136,13 +119,68 @@ class UnderWindowManager : public testing::TestWithParam<int> {
         }
     }
 
-    std::unique_ptr<xsession::XvfbServer> server_;
-    std::string home_;
-    std::unique_ptr<xsession::ChildProcess> windowManager_;
+    // What xprop says of `window`'s properties.
+    std::string xprop(std::uint32_t window, const std::vector<std::string>& properties) {
+        xsession::ChildOptions options;
+        options.argv = {"xprop", "-id", std::to_string(window)};
+        options.argv.insert(options.argv.end(), properties.begin(), properties.end());
+        options.environment = {"DISPLAY=" + desktop_->display()};
+        options.outputFile = (xpropDir_.path() / "xprop.txt").string();
+        EXPECT_EQ(xsession::runProgram(options, 10s), 0) << "xprop failed";
+        return scratch::readBytes(options.outputFile);
+    }
+
+    // A dialog tells the window manager its whole frame: a caption and a close box, no minimise
+    // or maximise, a fixed size (its own), the type of a dialog, modal over the main window.
+    // The window manager must then offer no maximise, no resizing, and closing and moving.
+    void expectDialogFrame(GameSession& game, const xsession::TopLevel& dialog) {
+        const std::uint32_t owner = game.window().id;
+        const std::string hints =
+            xprop(dialog.id, {"_MOTIF_WM_HINTS", "WM_NORMAL_HINTS", "_NET_WM_WINDOW_TYPE",
+                              "WM_TRANSIENT_FOR", "_NET_WM_STATE", "_NET_WM_ALLOWED_ACTIONS"});
+        SCOPED_TRACE(dialog.title + "\n" + hints);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(
+            hints, m, std::regex(R"(_MOTIF_WM_HINTS\(_MOTIF_WM_HINTS\) = (\w+), (\w+), (\w+))")));
+        const unsigned flags = std::stoul(m[1], nullptr, 0);
+        const unsigned functions = std::stoul(m[2], nullptr, 0);
+        const unsigned decorations = std::stoul(m[3], nullptr, 0);
+        EXPECT_EQ(flags & (kMwmFunctions | kMwmDecorations), kMwmFunctions | kMwmDecorations);
+        EXPECT_EQ(functions & (kMwmFuncMinimize | kMwmFuncMaximize), 0U) << "minimise, maximise";
+        EXPECT_NE(functions & kMwmFuncClose, 0U) << "close";
+        EXPECT_EQ(decorations & (kMwmDecorMinimize | kMwmDecorMaximize), 0U);
+        EXPECT_NE(decorations & kMwmDecorTitle, 0U) << "a caption";
+
+        const long width = dialog.width;
+        const long height = dialog.height;
+        EXPECT_EQ(numberAfter(hints, "program specified minimum size: "), width);
+        EXPECT_EQ(numberAfter(hints, "program specified maximum size: "), width);
+        EXPECT_NE(
+            hints.find("minimum size: " + std::to_string(width) + " by " + std::to_string(height)),
+            std::string::npos);
+        EXPECT_NE(
+            hints.find("maximum size: " + std::to_string(width) + " by " + std::to_string(height)),
+            std::string::npos);
+
+        EXPECT_NE(hints.find("_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DIALOG"),
+                  std::string::npos)
+            << "a dialog first";
+        EXPECT_EQ(numberAfter(hints, "WM_TRANSIENT_FOR(WINDOW): window id # "), long(owner));
+        EXPECT_NE(hints.find("_NET_WM_STATE_MODAL"), std::string::npos);
+        // What openbox made of it. It keeps minimising for every dialog whatever the hints say.
+        EXPECT_NE(hints.find("_NET_WM_ACTION_CLOSE"), std::string::npos);
+        EXPECT_NE(hints.find("_NET_WM_ACTION_MOVE"), std::string::npos);
+        EXPECT_EQ(hints.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos);
+        EXPECT_EQ(hints.find("_NET_WM_ACTION_RESIZE"), std::string::npos);
+        EXPECT_TRUE(game.x().iconSizes(dialog.id).empty()) << "an icon of its own";
+    }
+
+    std::unique_ptr<xsession::OpenboxDesktop> desktop_;
+    scratch::ScratchDir xpropDir_;
 };
 
 TEST_P(UnderWindowManager, TheOuterFrameIsCentredAndTheDialogsFollowItWhenMoved) {
-    GameSession game(server_->display(), atlas(scale()), scale());
+    GameSession game(desktop_->display(), atlas(scale()), scale());
     ASSERT_TRUE(game.waitForWindow()) << "no window titled Quorvane mapped\n" << game.log();
 
     // The title bar and border count: the frame, not the window inside it, is centred.
@@ -195,9 +233,9 @@ TEST_P(UnderWindowManager, TheOuterFrameIsCentredAndTheDialogsFollowItWhenMoved)
     ASSERT_TRUE(game.clickAgari());
     const auto dialog = game.waitForDialog(kGameOverTitle);
     ASSERT_TRUE(dialog) << "no game over dialog\n" << game.log();
-    EXPECT_TRUE(game.x().iconSizes(dialog->id).empty()) << "an icon in the dialog's title bar";
     const QRect dialogFrame = waitForFrameAround(game, *dialog);
     ASSERT_FALSE(dialogFrame.isEmpty()) << "the dialog got no frame";
+    expectDialogFrame(game, *dialog);
     EXPECT_NEAR(dialogFrame.x() - moved.x(), 2360 / 15.0 * scale(), scale());
     EXPECT_NEAR(dialogFrame.y() - moved.y(), 1750 / 15.0 * scale(), scale());
     const auto owner = frameAround(game, window);
@@ -212,10 +250,21 @@ TEST_P(UnderWindowManager, TheOuterFrameIsCentredAndTheDialogsFollowItWhenMoved)
     ASSERT_TRUE(table) << "no score table\n" << game.log();
     const QRect tableFrame = waitForFrameAround(game, *table);
     ASSERT_FALSE(tableFrame.isEmpty()) << "the score table got no frame";
+    expectDialogFrame(game, *table);
     EXPECT_NEAR(tableFrame.center().x(), moved.center().x(), scale()) << describe(tableFrame);
     EXPECT_NEAR(tableFrame.center().y(), moved.center().y(), scale()) << describe(tableFrame);
     game.x().requestClose(table->id);
     EXPECT_TRUE(game.x().waitUntilGone(table->id, 5s));
+
+    // The version dialog, from its access key.
+    ASSERT_TRUE(game.key("alt+a"));
+    ASSERT_TRUE(game.keyUp("alt+a"));
+    const auto version = game.waitForDialog(kVersionTitle);
+    ASSERT_TRUE(version) << "no version dialog\n" << game.log();
+    ASSERT_FALSE(waitForFrameAround(game, *version).isEmpty()) << "the version dialog got no frame";
+    expectDialogFrame(game, *version);
+    game.x().requestClose(version->id);
+    EXPECT_TRUE(game.x().waitUntilGone(version->id, 5s));
 
     ASSERT_TRUE(game.key("ctrl+x"));
     ASSERT_TRUE(game.waitForExit(10s)) << "still running after Ctrl+X\n" << game.log();

@@ -262,10 +262,14 @@ bool XDisplay::waitUntilGone(std::uint32_t id, std::chrono::milliseconds timeout
 }
 
 Screenshot XDisplay::grab(int x, int y, int width, int height) {
+    return grabWindow(root_, x, y, width, height);
+}
+
+Screenshot XDisplay::grabWindow(std::uint32_t window, int x, int y, int width, int height) {
     Screenshot shot;
     auto reply = owned(xcb_get_image_reply(
         connection_,
-        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, std::int16_t(x),
+        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, std::int16_t(x),
                       std::int16_t(y), std::uint16_t(width), std::uint16_t(height), ~0u),
         nullptr));
     const std::size_t count = std::size_t(width) * std::size_t(height);
@@ -282,6 +286,17 @@ Screenshot XDisplay::grab(int x, int y, int width, int height) {
         p &= 0xFFFFFFu;
     }
     return shot;
+}
+
+std::uint32_t XDisplay::inputFocus() {
+    auto reply =
+        owned(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    return reply ? reply->focus : 0;
+}
+
+void XDisplay::requestFocus(std::uint32_t id) {
+    xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, id, XCB_CURRENT_TIME);
+    xcb_flush(connection_);
 }
 
 void XDisplay::requestClose(std::uint32_t id) {

@@ -64,6 +64,10 @@ class XDisplay {
 
     // The screen's pixels in the rectangle, as the server holds them.
     Screenshot grab(int x, int y, int width, int height);
+    // The pixels of a window's own picture in the rectangle, in the window's coordinates: where
+    // the screen has no pixels of its own to give (XWayland, whose windows the compositor
+    // shows), and where nothing covers the window.
+    Screenshot grabWindow(std::uint32_t window, int x, int y, int width, int height);
 
     // What a window manager's close button sends: WM_DELETE_WINDOW.
     void requestClose(std::uint32_t id);
@@ -73,6 +77,11 @@ class XDisplay {
 
     // One window as it is now; nothing once it is destroyed.
     std::optional<TopLevel> describe(std::uint32_t id);
+
+    // The window that has the keyboard focus; 0 for none, 1 for the window under the pointer.
+    std::uint32_t inputFocus();
+    // Gives the window the keyboard focus, as a window manager does when it is clicked.
+    void requestFocus(std::uint32_t id);
 
     // Whether an EWMH window manager has announced itself (_NET_SUPPORTING_WM_CHECK).
     bool windowManagerRunning();

@@ -26,6 +26,10 @@ bool XInput::key(std::uint32_t window, const std::string& keys) {
     return run({"windowfocus", "--sync", std::to_string(window), "key", "--clearmodifiers", keys});
 }
 
+bool XInput::keyDown(std::uint32_t window, const std::string& keys) {
+    return run({"windowfocus", "--sync", std::to_string(window), "keydown", keys});
+}
+
 bool XInput::keyUp(const std::string& keys) {
     return run({"keyup", "--clearmodifiers", keys});
 }

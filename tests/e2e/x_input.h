@@ -14,6 +14,9 @@ class XInput {
     bool click(int x, int y, int button = 1);
     // Gives `window` the input focus and types `keys` ("F6", "ctrl+x", "Return").
     bool key(std::uint32_t window, const std::string& keys);
+    // Gives `window` the input focus and presses `keys` down, to be released with keyUp: the X
+    // server's auto-repeat runs meanwhile, as under a player's finger.
+    bool keyDown(std::uint32_t window, const std::string& keys);
     // Releases keys still held down.
     bool keyUp(const std::string& keys);
 

@@ -43,8 +43,11 @@ bool writeBytes(const QDir& dir, const QString& file, const QByteArray& bytes) {
 // Qt writes a 32-bit picture without alpha as a 24-bit bitmap, bottom-up, uncompressed.
 bool writeTiles(const QDir& dir) {
     bool ok = true;
-    for (const int scale : {1, 2}) {
-        const QString suffix = scale == 1 ? QStringLiteral(".bmp") : QStringLiteral("@2x.bmp");
+    // Three sizes: the design's, and two and three times it for screens that scale. A screen
+    // between two sizes takes the larger and scales it down.
+    for (const int scale : {1, 2, 3}) {
+        const QString suffix =
+            scale == 1 ? QStringLiteral(".bmp") : QStringLiteral("@%1x.bmp").arg(scale);
         for (const Suit suit : {Suit::Characters, Suit::Circles, Suit::Bamboo}) {
             for (int value = 1; value <= 9; ++value) {
                 ok &= writeImage(dir, faceName(suit, value) + suffix, tileFace(suit, value, scale),

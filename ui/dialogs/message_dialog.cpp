@@ -5,6 +5,7 @@
 #include "dialog_icon.h"
 #include "dialog_label.h"
 #include "text_fit.h"
+#include "ui/focus_ring.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -21,6 +22,7 @@ MessageDialog::MessageDialog(QWidget* owner, const Design& design, const QString
     okButton_->setGeometry(design.okButton);
     okButton_->setFixedSize(design.okButton.size());
     okButton_->setDefault(true);
+    markKeyboardFocus(*okButton_);
     okButton_->setFocus();
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     // High enough for messageLines lines of Japanese text in the dialog font, whatever the
