@@ -1,6 +1,8 @@
 // The game against the minimal window of its kind, on an Xvfb server of the bench's own: time
 // from exec to the mapped window and peak resident memory, several runs each, and the CPU time
-// that a game in play (the countdown running) uses. Prints medians and ratios.
+// that a game in play (the countdown running) uses. Prints medians and ratios, and ends with
+// status 3 when a ratio misses its target: the game is to start as fast and as small as the
+// minimal window, within 5 %, measured against it in the same run.
 #include "child_process.h"
 #include "x_display.h"
 #include "x_input.h"
@@ -187,9 +189,16 @@ Options parse(int argc, char** argv) {
     return o;
 }
 
+// Whether every target so far was met.
+bool gAllMet = true;
+
 const char* verdict(bool met) {
+    gAllMet = gAllMet && met;
     return met ? "met" : "MISSED";
 }
+
+// The start of the game against the minimal window's.
+constexpr double kStartTarget = 1.05;
 
 } // namespace
 
@@ -237,13 +246,13 @@ int main(int argc, char** argv) {
         };
         row(
             "exec to mapped window", game, minimal, [](const Run& r) { return r.startupMs; }, "ms",
-            1.2);
+            kStartTarget);
         row(
             "exec to painted window", game, minimal, [](const Run& r) { return r.paintedMs; }, "ms",
             0);
         row(
             "peak resident memory, started", game, minimal, [](const Run& r) { return r.peakMb; },
-            "MB", 1.15);
+            "MB", kStartTarget);
         if (o.playRuns > 0) {
             row(
                 "peak resident memory, in play", gamePlay, minimalIdle,
@@ -260,5 +269,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_window: %s\n", e.what());
         return 1;
     }
-    return 0;
+    return gAllMet ? 0 : 3;
 }
