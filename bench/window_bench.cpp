@@ -40,6 +40,8 @@ constexpr auto kSettle = 700ms;
 
 struct Run {
     double startupMs = 0; // exec to the mapped window
+    double startupCpuMs =
+        0; // CPU time of the process by then: steadier than the time on a busy machine
     double paintedMs = 0; // exec to the board on the screen
     double peakMb = 0;
     std::optional<double> playCpuMs; // CPU time over the play interval
@@ -100,6 +102,7 @@ Run measure(const std::string& binary, const std::string& display, bool isGame, 
     }
     Run run;
     run.startupMs = milliseconds(mapped->at - child.startedAt());
+    run.startupCpuMs = double(cpuNanoseconds(child.pid())) / 1e6;
     // Painted: the dark green of the board shows in its bottom left corner.
     const auto window = x.describe(mapped->window);
     if (!window) {
@@ -218,8 +221,11 @@ int main(int argc, char** argv) {
         for (int i = 0; i < o.runs; ++i) {
             game.push_back(measure(o.game, display, true, false, 0));
             minimal.push_back(measure(o.minimal, display, false, false, 0));
-            std::fprintf(stderr, "start %d: game %.1f ms %.1f MB, minimal %.1f ms %.1f MB\n", i + 1,
-                         game.back().startupMs, game.back().peakMb, minimal.back().startupMs,
+            std::fprintf(stderr,
+                         "start %d: game %.1f ms (CPU %.1f ms) %.1f MB, minimal %.1f ms (CPU %.1f "
+                         "ms) %.1f MB\n",
+                         i + 1, game.back().startupMs, game.back().startupCpuMs, game.back().peakMb,
+                         minimal.back().startupMs, minimal.back().startupCpuMs,
                          minimal.back().peakMb);
         }
         std::vector<Run> gamePlay;
@@ -247,6 +253,9 @@ int main(int argc, char** argv) {
         row(
             "exec to mapped window", game, minimal, [](const Run& r) { return r.startupMs; }, "ms",
             kStartTarget);
+        row(
+            "CPU to mapped window", game, minimal, [](const Run& r) { return r.startupCpuMs; },
+            "ms", 0);
         row(
             "exec to painted window", game, minimal, [](const Run& r) { return r.paintedMs; }, "ms",
             0);
