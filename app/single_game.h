@@ -1,13 +1,13 @@
 // One running game per record file: a second start hands over to the game already running.
 #pragma once
 
+#include "record/record_lock.h"
+
 #include <QObject>
 #include <QString>
 #include <memory>
 
-class QLocalServer;
-class QLocalSocket;
-class QLockFile;
+class QSocketNotifier;
 
 namespace app {
 
@@ -19,10 +19,11 @@ QString recordKey(const QString& recordPath);
 // user); empty when there is none.
 QString userRuntimeDirectory();
 
-// Holds the record of the running game for the whole run. A lock file in the runtime directory
-// says which process holds it; the kernel's own record of that process makes a lock left by a
-// killed game stale at once. The holder alone listens on a local socket next to the lock, where
-// a later start of the same record asks it to come forward.
+// Holds the record of the running game for the whole run. The lock is on the record file itself
+// (record::RecordLock): it keeps out every later start that reaches the file, whatever its user
+// or environment, and goes with the process however that ends. The holder also listens on a
+// local socket in the user's runtime directory, named after the record's key, where a later
+// start of the same record by the same user asks it to come forward.
 class SingleGame : public QObject {
     Q_OBJECT
 
@@ -32,10 +33,11 @@ class SingleGame : public QObject {
                         const QString& runtimeDirectory = userRuntimeDirectory());
     ~SingleGame() override;
 
-    // Whether this process is to run the game: it holds the record now, or cannot tell (no
-    // runtime directory, an unexpected failure: said on stderr, since a second window is
-    // better than no game). False when another game holds the record: it was asked to come
-    // forward, and this process ends at once with exitCode(), without touching the record.
+    // Whether this process is to run the game: it holds the record now, or nothing can hold
+    // it (a file system without locks, said on stderr; a record that cannot be opened, which
+    // the game then neither reads nor writes). False when another game holds the record: it
+    // was asked to come forward (exitCode() 0), or it could not be reached, which one line on
+    // stderr says (exitCode() 1); this process then ends at once without touching the record.
     bool claim();
     int exitCode() const { return exitCode_; }
 
@@ -44,17 +46,17 @@ class SingleGame : public QObject {
     void forwardRequested();
 
   private:
-    void listen(const QString& socketPath);
-    void takeConnections();
-    void readRequests(QLocalSocket& peer);
+    void listen();
+    void readRequests();
 
     QString key_;
-    QString runtimeDirectory_;
+    QString socketPath_; // empty without a runtime directory
     int exitCode_ = 0;
-    // Declared before the server, so destroyed after it: the socket file is removed before
-    // the lock is given up, and never one that the next holder made.
-    std::unique_ptr<QLockFile> lock_;
-    std::unique_ptr<QLocalServer> server_;
+    // Declared before the socket and given up after it: the socket file is removed while the
+    // record is still held, so never one that the next holder made.
+    record::RecordLock lock_;
+    int socket_ = -1;
+    std::unique_ptr<QSocketNotifier> requests_;
 };
 
 } // namespace app

@@ -63,8 +63,11 @@ QPixmap iconPicture(const QString& name, qreal ratio) {
 
 QIcon windowIcon() {
     QIcon icon;
+    // The icon file's own pictures, as PNG: read without the image format plugin that an icon
+    // file needs, which would cost the start of the game more than a millisecond and more than
+    // half a megabyte.
     for (const int side : {16, 32}) {
-        icon.addPixmap(QPixmap::fromImage(icoPicture(QStringLiteral("bulb"), side)));
+        icon.addPixmap(QPixmap(QStringLiteral(":/icons/bulb-%1.png").arg(side)));
     }
     // The reader gives an @2x file ratio 2; at ratio 1 the icon offers it as its 64-pixel size.
     QPixmap large(QStringLiteral(":/icons/bulb@2x.png"));

@@ -1,6 +1,8 @@
 // The game against the minimal window of its kind, on an Xvfb server of the bench's own: time
 // from exec to the mapped window and peak resident memory, several runs each, and the CPU time
-// that a game in play (the countdown running) uses. Prints medians and ratios.
+// that a game in play (the countdown running) uses. Prints medians and ratios, and ends with
+// status 3 when a ratio misses its target: the game is to start as fast and as small as the
+// minimal window, within 5 %, measured against it in the same run.
 #include "child_process.h"
 #include "x_display.h"
 #include "x_input.h"
@@ -38,6 +40,8 @@ constexpr auto kSettle = 700ms;
 
 struct Run {
     double startupMs = 0; // exec to the mapped window
+    double startupCpuMs =
+        0; // CPU time of the process by then: steadier than the time on a busy machine
     double paintedMs = 0; // exec to the board on the screen
     double peakMb = 0;
     std::optional<double> playCpuMs; // CPU time over the play interval
@@ -98,6 +102,7 @@ Run measure(const std::string& binary, const std::string& display, bool isGame, 
     }
     Run run;
     run.startupMs = milliseconds(mapped->at - child.startedAt());
+    run.startupCpuMs = double(cpuNanoseconds(child.pid())) / 1e6;
     // Painted: the dark green of the board shows in its bottom left corner.
     const auto window = x.describe(mapped->window);
     if (!window) {
@@ -187,9 +192,16 @@ Options parse(int argc, char** argv) {
     return o;
 }
 
+// Whether every target so far was met.
+bool gAllMet = true;
+
 const char* verdict(bool met) {
+    gAllMet = gAllMet && met;
     return met ? "met" : "MISSED";
 }
+
+// The start of the game against the minimal window's.
+constexpr double kStartTarget = 1.05;
 
 } // namespace
 
@@ -209,8 +221,11 @@ int main(int argc, char** argv) {
         for (int i = 0; i < o.runs; ++i) {
             game.push_back(measure(o.game, display, true, false, 0));
             minimal.push_back(measure(o.minimal, display, false, false, 0));
-            std::fprintf(stderr, "start %d: game %.1f ms %.1f MB, minimal %.1f ms %.1f MB\n", i + 1,
-                         game.back().startupMs, game.back().peakMb, minimal.back().startupMs,
+            std::fprintf(stderr,
+                         "start %d: game %.1f ms (CPU %.1f ms) %.1f MB, minimal %.1f ms (CPU %.1f "
+                         "ms) %.1f MB\n",
+                         i + 1, game.back().startupMs, game.back().startupCpuMs, game.back().peakMb,
+                         minimal.back().startupMs, minimal.back().startupCpuMs,
                          minimal.back().peakMb);
         }
         std::vector<Run> gamePlay;
@@ -237,13 +252,16 @@ int main(int argc, char** argv) {
         };
         row(
             "exec to mapped window", game, minimal, [](const Run& r) { return r.startupMs; }, "ms",
-            1.2);
+            kStartTarget);
+        row(
+            "CPU to mapped window", game, minimal, [](const Run& r) { return r.startupCpuMs; },
+            "ms", 0);
         row(
             "exec to painted window", game, minimal, [](const Run& r) { return r.paintedMs; }, "ms",
             0);
         row(
             "peak resident memory, started", game, minimal, [](const Run& r) { return r.peakMb; },
-            "MB", 1.15);
+            "MB", kStartTarget);
         if (o.playRuns > 0) {
             row(
                 "peak resident memory, in play", gamePlay, minimalIdle,
@@ -260,5 +278,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_window: %s\n", e.what());
         return 1;
     }
-    return 0;
+    return gAllMet ? 0 : 3;
 }

@@ -1,11 +1,16 @@
 // Creating, reading and safely rewriting the record file, through QtCore.
 #include "record_file.h"
 
+#include "record_lock.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -97,23 +102,55 @@ bool writeAll(QFileDevice& file, const std::string& bytes) {
 }
 
 // Where the record cannot be replaced but may be written, its content is written over: the
-// same file, its owner and mode untouched. Opened without O_CREAT, which a folder with the
-// sticky bit may refuse on another user's file (fs.protected_regular) even when it is
-// writable. The old content is gone once the file is emptied: a write failing after that
-// leaves it cut.
-bool rewriteInPlace(const QString& name, const std::string& bytes, std::string& reason) {
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered) ||
-        !writeAll(file, bytes)) {
-        reason = reasonOf(file);
-        return false;
-    }
-    // Down to the disk, as QSaveFile does before its rename.
-    if (fsync(file.handle()) != 0) {
+// same file, its owner, mode and lock untouched. Opened without O_CREAT, which a folder with
+// the sticky bit may refuse on another user's file (fs.protected_regular) even when it is
+// writable, and without O_TRUNC: the file is never shorter than the new content before that
+// is on the disk. The lines go in one write at the head, inside blocks the file owns; until
+// the cut that follows, the rest of the old content lies after the twelfth value, where
+// nothing is read. A write cut short (a file size limit, a full disk) is undone with the old
+// bytes it covered, so that a failed save leaves the old record whole.
+bool rewriteInPlace(const std::string& path, const std::string& bytes, std::string& reason) {
+    const int fd = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+    struct stat before {};
+    if (fd < 0 || fstat(fd, &before) != 0) {
         reason = std::strerror(errno);
+        if (fd >= 0) {
+            close(fd);
+        }
         return false;
     }
-    return true;
+    std::string old(bytes.size(), '\0');
+    const ssize_t had = pread(fd, old.data(), old.size(), 0);
+    old.resize(had > 0 ? static_cast<std::size_t>(had) : 0);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (n <= 0) {
+            // The write of the rest after a short one gives the reason.
+            reason = n < 0 ? std::strerror(errno) : "nothing written";
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    bool written = done == bytes.size();
+    if (written) {
+        // The new lines on the disk before the file is cut to their length.
+        written = fsync(fd) == 0 && ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
+                  fsync(fd) == 0;
+        if (!written) {
+            reason = std::strerror(errno);
+        }
+    } else if (done > 0) {
+        if (pwrite(fd, old.data(), std::min(done, old.size()), 0) < 0 ||
+            (static_cast<off_t>(done) > before.st_size && ftruncate(fd, before.st_size) != 0)) {
+            reason +=
+                std::string(", and the old content could not be put back: ") + std::strerror(errno);
+        }
+        fsync(fd);
+    }
+    close(fd);
+    return written;
 }
 
 // A folder the player may not make files in: no temporary file can be made there.
@@ -200,8 +237,11 @@ bool RecordFile::save(const std::string& bytes, std::string& error) {
         error = failure(path_, "cannot be written: " + reasonOf(file));
         return false;
     }
+    // The running game's lock on the record moves to the file that takes its place.
+    std::optional<LockCarrier> lock;
     if (replacing) {
         keepOwnerAndMode(file.handle(), old);
+        lock.emplace(old, file.handle());
     }
     if (!writeAll(file, bytes)) {
         error = failure(path_, "cannot be written: " + reasonOf(file));
@@ -219,12 +259,15 @@ bool RecordFile::save(const std::string& bytes, std::string& error) {
         error = failure(path_, "cannot be written: " + reasonOf(file));
         return false;
     }
+    if (lock) {
+        lock->renamed();
+    }
     return true;
 }
 
 bool RecordFile::inPlace(const std::string& bytes, std::string& error) const {
     std::string reason;
-    if (!rewriteInPlace(QString::fromStdString(path_), bytes, reason)) {
+    if (!rewriteInPlace(path_, bytes, reason)) {
         error = failure(path_, "cannot be written: " + reason);
         return false;
     }

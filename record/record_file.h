@@ -27,12 +27,13 @@ class RecordFile {
     // target's owner, group and mode where this process may give them. Where the target
     // cannot be replaced but is writable (no temporary file can be made in a folder the
     // player may not write in; a folder with the sticky bit refuses to replace another
-    // user's file), the target is rewritten in place. A
-    // failed save leaves the previous content byte for byte (an in-place rewrite aside) and
-    // no temporary file behind. A target whose owner may not write it (made read-only on
-    // purpose) is left alone and reported, even to a process that could override the mode;
-    // so is one that exists but that load() could not read. Returns false and fills
-    // `error` with one line naming the file and the reason; `error` is emptied on success.
+    // user's file), the target is rewritten in place, never shorter than the new content
+    // before that is on the disk. A failed save leaves the previous content byte for byte
+    // and no temporary file behind. A RecordLock of this process on the target stays on
+    // whatever file holds the record afterwards. A target whose owner may not write it (made
+    // read-only on purpose) is left alone and reported, even to a process that could override the
+    // mode; so is one that exists but that load() could not read. Returns false and fills `error`
+    // with one line naming the file and the reason; `error` is emptied on success.
     bool save(const std::string& bytes, std::string& error);
 
   private:

@@ -54,14 +54,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowIcon(assets::windowIcon());
 
     // The pictures every tile on show is copied from, drawn for the window's pixel ratio.
-    const qreal ratio = devicePixelRatioF();
-    paiura_ = assets::tilePicture(QStringLiteral("paiura"), ratio);
-    for (int set = 0; set < logic::kTileSets; ++set) {
-        for (int v = 1; v <= 9; ++v) {
-            faces_.at(set).at(v - 1) = assets::tilePicture(
-                QString::fromLatin1(kSetPrefixes.at(set)) + QString::number(v), ratio);
-        }
-    }
+    pictureRatio_ = devicePixelRatioF();
+    paiura_ = assets::tilePicture(QStringLiteral("paiura"), pictureRatio_);
 
     // Created bottom to top: the tiles, then Label1, Label2, Label3, nokori and agari. The tiles
     // come as they stand, Te(1) to Te(13) and then Te(0), so that a screen reader reads the hand
@@ -163,7 +157,14 @@ void MainWindow::buildMenu() {
 }
 
 const QPixmap& MainWindow::facePicture(int tileSet, int value) const {
-    return faces_.at(tileSet).at(value - 1);
+    std::array<QPixmap, 9>& faces = faces_.at(tileSet);
+    if (faces.front().isNull()) {
+        for (int v = 1; v <= 9; ++v) {
+            faces.at(v - 1) = assets::tilePicture(
+                QString::fromLatin1(kSetPrefixes.at(tileSet)) + QString::number(v), pictureRatio_);
+        }
+    }
+    return faces.at(value - 1);
 }
 
 void MainWindow::showFace(int slot, int value, int tileSet) {

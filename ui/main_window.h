@@ -96,9 +96,11 @@ class MainWindow : public QMainWindow, public game::View {
     QTimer timer1_{this};
     QAction* mnuRet_ = nullptr; // F5, which only a game in play takes
     // mai, Pai, sai: the faces of the three tile sets; paiura: the back. All drawn for the pixel
-    // ratio the window had when it was made.
-    std::array<std::array<QPixmap, 9>, logic::kTileSets> faces_;
+    // ratio the window had when it was made. The idle board shows backs alone: a set's faces are
+    // read when the set is first shown, which keeps them off the start of the game.
+    mutable std::array<std::array<QPixmap, 9>, logic::kTileSets> faces_;
     QPixmap paiura_;
+    qreal pictureRatio_ = 1.0;
     StartupCentring startupCentring_;
 };
 

@@ -6,8 +6,11 @@
 // RUNTIME_DIR may be empty (none to be had). START_AT, milliseconds since the epoch, makes
 // several probes claim at the same instant. A probe that runs the game prints "running", then
 // "forward" for each request to come forward, and ends when its stdin closes; one that hands
-// over ends with the exit code the game would.
+// over ends with the exit code the game would. Each "s" on its stdin makes a running probe save
+// the record as the game does at the end of a game (a new file renamed into its place where
+// the folder allows), then print "saved".
 #include "app/single_game.h"
+#include "record/record_file.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -36,11 +39,18 @@ int main(int argc, char* argv[]) {
     QObject::connect(&single, &app::SingleGame::forwardRequested,
                      [] { std::cout << "forward" << std::endl; });
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, [&input] {
+    record::RecordFile record(argv[2]);
+    std::string error;
+    record.load(error);
+    QObject::connect(&input, &QSocketNotifier::activated, [&input, &record, &error] {
         char byte = 0;
         if (::read(STDIN_FILENO, &byte, 1) <= 0) {
             input.setEnabled(false);
             QCoreApplication::quit();
+        } else if (byte == 's') {
+            const bool saved =
+                record.save(record::formatRecord(1, {100, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0), error);
+            std::cout << (saved ? "saved" : error) << std::endl;
         }
     });
     return QCoreApplication::exec();

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <gtest/gtest.h>
 #include <vector>
@@ -94,6 +95,18 @@ TEST(Pictures, WindowIconIsTheBulbAt16And32And64) {
     for (const int side : {16, 32, 64}) {
         EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
     }
+    // The 16 and 32 are the icon file's own pictures.
+    QImageReader file(QStringLiteral(":/icons/bulb.ico"));
+    int frames = 0;
+    for (int i = 0; i < file.imageCount(); ++i) {
+        file.jumpToImage(i);
+        const QImage frame = file.read().convertToFormat(QImage::Format_ARGB32);
+        SCOPED_TRACE(frame.width());
+        EXPECT_EQ(icon.pixmap(frame.size()).toImage().convertToFormat(QImage::Format_ARGB32),
+                  frame);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 2);
     EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage(),
               assets::iconPicture(QStringLiteral("bulb"), 1.0).toImage());
 }

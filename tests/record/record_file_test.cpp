@@ -556,4 +556,62 @@ TEST_F(RecordFile, AWriteThatFailsHalfwayKeepsTheOldBytesAndLeavesNoTemporaryFil
     EXPECT_EQ(dir.names(), std::set<std::string>{kFileName});
 }
 
+// The in-place rewrite (a folder the player may not write in) failing after the open: a file
+// size limit cuts the write short or refuses it outright. The record afterwards is the old one
+// or the new one, byte for byte, never empty or cut; the same file either way.
+TEST_F(RecordFile, AnInPlaceRewriteThatFailsLeavesTheOldRecordWhole) {
+    const std::string shortRecord = "1\r\n0\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+    const std::string longRecord =
+        "10\r\n300\r\n290\r\n280\r\n270\r\n260\r\n250\r\n240\r\n230\r\n220\r\n210\r\n2\r\n";
+    constexpr rlim_t kNoLimit = RLIM_INFINITY;
+    struct Case {
+        const char* name;
+        std::string old;
+        std::string written;
+        rlim_t limit;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"a write refused outright", kOldBytes, kNewBytes, 0, false},
+        {"a write cut short inside the old content", longRecord, shortRecord, 10, false},
+        {"a write cut short where it would grow the file", shortRecord, longRecord,
+         shortRecord.size() + 5, false},
+        {"a write that fits, the file cut to the shorter content", longRecord, shortRecord,
+         kNoLimit, true},
+        {"a write that fits, the file grown to the longer content", shortRecord, longRecord,
+         longRecord.size(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::permissions(dir.path(), fs::perms::owner_all);
+        writeBytes(path, c.old);
+        handToOrdinaryUser(path);
+        const ino_t inode = scratch::statOf(path).st_ino;
+        fs::permissions(dir.path(), kReadOnlyDir);
+        const auto result = asPlayer([&] {
+            record::RecordFile player(path);
+            player.load(error);
+            std::optional<FileSizeLimit> limit;
+            if (c.limit != kNoLimit) {
+                limit.emplace(c.limit);
+                if (!limit->active()) {
+                    return std::string("no file size limit");
+                }
+            }
+            return player.save(c.written, error) ? std::string("saved") : error;
+        });
+        if (!result) {
+            GTEST_SKIP() << kNoOrdinaryUser;
+        }
+        if (c.saved) {
+            EXPECT_EQ(*result, "saved");
+        } else {
+            EXPECT_NE(result->find("cannot be written"), std::string::npos) << *result;
+        }
+        EXPECT_EQ(readBytes(path), c.saved ? c.written : c.old);
+        EXPECT_EQ(scratch::statOf(path).st_ino, inode) << "the same file, written over";
+        EXPECT_EQ(dir.names(), std::set<std::string>{kFileName});
+    }
+}
+
 } // namespace

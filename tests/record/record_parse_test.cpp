@@ -95,8 +95,12 @@ INSTANTIATE_TEST_SUITE_P(RecordBytes, ParseTable, testing::ValuesIn(kParseCases)
 
 TEST(ParseLimits, NothingAfterTheTwelfthValueMatters) {
     const auto base = record::parseRecord(kTwelve);
-    for (const std::string& tail : {"junk"s, "\0\xff"s, ",,,\r\n"s, std::string(100000, 'x')}) {
-        EXPECT_EQ(record::parseRecord(kTwelve + tail), base);
+    // The tail of a longer record that an in-place rewrite has not cut yet among them.
+    for (const std::string& tail :
+         {"junk"s, "\0\xff"s, ",,,\r\n"s, std::string(100000, 'x'), "0\r\n0\r\n300\r\n2\r\n"s}) {
+        std::vector<int> rejected;
+        EXPECT_EQ(record::parseRecord(kTwelve + tail, rejected), base);
+        EXPECT_EQ(rejected, std::vector<int>{});
     }
 }
 

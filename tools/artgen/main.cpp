@@ -69,6 +69,12 @@ bool writeIcons(const QDir& dir) {
         ok &= writeImage(dir, name + QStringLiteral("@2x.png"),
                          drawIcon(icon, 64, IconStyle::TrueColour), "PNG");
     }
+    // The window's icon: the icon file's two pictures again as PNG, which QtGui reads itself,
+    // so that the start of the game loads no image format plugin for the icon file.
+    for (const int size : {16, 32}) {
+        ok &= writeImage(dir, QStringLiteral("bulb-%1.png").arg(size),
+                         drawIcon(Icon::Bulb, size, IconStyle::Palette), "PNG");
+    }
     // The desktop's icon theme takes the bulb at its usual sizes, 128 for software centres.
     for (const int size : {16, 32, 64, 128}) {
         ok &= writeImage(dir, QStringLiteral("quorvane-%1.png").arg(size),
