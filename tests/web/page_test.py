@@ -145,6 +145,10 @@ class IdleBoardTest(PageTest):
         self.assertFalse(board["nokoriShown"])
         self.assertFalse(board["retEnabled"])
         self.assertEqual(self.b.driver.title, "Quorvane")
+        # Everything the page loaded came from the site itself.
+        loaded = self.b.js("return performance.getEntriesByType('resource').map((e) => e.name)")
+        self.assertTrue(any(u.endswith("/quorvane.wasm") for u in loaded), loaded)
+        self.assertEqual([u for u in loaded if not u.startswith(SERVER.url)], [])
         self.b.press("Te5")
         self.assertEqual(self.b.board()["tiles"], ["裏"] * 14)
 
