@@ -115,6 +115,12 @@ class Browser:
             self.cdp("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button,
                      clickCount=clicks)
 
+    def tap(self, element_id):
+        """A finger's touch and lift on the element."""
+        x, y = self.centre(element_id)
+        self.cdp("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        self.cdp("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
     def key(self, key, code=None, vk=None, modifiers=0, repeat=False):
         """A key going down and up. `modifiers`: 1 Alt, 2 Ctrl, 4 Meta, 8 Shift."""
         if vk is None:
