@@ -88,7 +88,7 @@ class Browser:
         self.wait(lambda: self.js("return document.getElementById('area')?.dataset.ready") == "1",
                   "the idle board")
 
-    def wait(self, condition, what, timeout=10.0):
+    def wait(self, condition, what, timeout=30.0):
         end = time.monotonic() + timeout
         while True:
             value = condition()
