@@ -39,7 +39,7 @@ void Form1::裏側() {
     colourLabels(kDimGreen);
     view_.setNokoriVisible(false);
     view_.setCaption(Caption::Label1, std::to_string(timeLeft_));
-    view_.setCaption(Caption::Agari, "スタート");
+    view_.setCaption(Caption::Agari, agariCaption(AgariAction::Start));
     view_.setAgariAction(AgariAction::Start);
     for (int slot = 0; slot < kTileSlots; ++slot) {
         view_.showBack(slot);
@@ -70,7 +70,7 @@ void Form1::startGame() {
     for (int slot = 0; slot < kTileSlots; ++slot) {
         view_.setTileEnabled(slot, true);
     }
-    view_.setCaption(Caption::Agari, "上がり");
+    view_.setCaption(Caption::Agari, agariCaption(AgariAction::Declare));
     view_.setAgariAction(AgariAction::Declare);
     view_.setTimerOn(true);
     view_.setRestartEnabled(true);

@@ -32,6 +32,12 @@ enum class Caption { Label1, Label2, Label3, Nokori, Agari };
 // play. A front end reads it from here, never from the caption, which counts the won hands.
 enum class AgariAction { Start, Declare };
 
+// The button's caption for what it does, until a won hand is counted on it; UTF-8. A screen
+// reader names the button by it.
+inline const char* agariCaption(AgariAction action) {
+    return action == AgariAction::Start ? "スタート" : "上がり";
+}
+
 class View {
   public:
     virtual ~View() = default;

@@ -1,6 +1,7 @@
 // Accessible tiles and agari.
 #include "accessible_controls.h"
 
+#include "game/key_commands.h"
 #include "press_button.h"
 #include "tile_picture.h"
 
@@ -45,16 +46,15 @@ class AccessibleTile : public QAccessibleWidget {
         if (name != pressAction()) {
             return {};
         }
-        // A to M from the left, N for the drawn tile.
-        const int slot = tile()->index();
-        return {QString(QChar(slot == 0 ? u'N' : char16_t(u'A' + slot - 1)))};
+        return {QString::fromStdString(game::slotLetter(tile()->index()))};
     }
 
   private:
     TilePicture* tile() const { return static_cast<TilePicture*>(widget()); }
 };
 
-// agari: "スタート" while idle, "上がり" in play, where its caption counts the won hands.
+// agari: named after what it does, "スタート" while idle and "上がり" in play, as the game says;
+// where its caption counts the won hands, the count is its description.
 class AccessibleAgari : public QAccessibleWidget {
   public:
     explicit AccessibleAgari(PressButton* button)
@@ -62,13 +62,12 @@ class AccessibleAgari : public QAccessibleWidget {
 
     QString text(QAccessible::Text t) const override {
         const QString caption = button()->text();
-        const QString start = QStringLiteral("スタート");
-        const QString declare = QStringLiteral("上がり");
+        const QString name = QString::fromUtf8(game::agariCaption(button()->action()));
         switch (t) {
         case QAccessible::Name:
-            return caption == start ? start : declare;
+            return name;
         case QAccessible::Description:
-            return caption == start || caption == declare ? QString() : caption;
+            return caption == name ? QString() : caption;
         default:
             return QAccessibleWidget::text(t);
         }
@@ -80,7 +79,8 @@ class AccessibleAgari : public QAccessibleWidget {
         }
     }
     QStringList keyBindingsForAction(const QString& name) const override {
-        return name == pressAction() ? QStringList{QStringLiteral("Space")} : QStringList{};
+        return name == pressAction() ? QStringList{QString::fromLatin1(game::kPressKeyName)}
+                                     : QStringList{};
     }
 
   private:

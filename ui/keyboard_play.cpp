@@ -2,6 +2,7 @@
 #include "keyboard_play.h"
 
 #include "focus_ring.h"
+#include "game/key_commands.h"
 #include "press_button.h"
 #include "tile_picture.h"
 
@@ -16,20 +17,50 @@ bool takesInput(const QWidget* w) {
     return w != nullptr && w->isEnabled() && w->isVisible();
 }
 
-bool isActivationKey(int key) {
-    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter ||
-           key == Qt::Key_Select;
+// Qt's name of a key, as the board's key table knows it.
+game::BoardKey boardKey(int code) {
+    using game::BoardKey;
+    if (code >= Qt::Key_A && code <= Qt::Key_Z) {
+        return BoardKey::Letter;
+    }
+    switch (code) {
+    case Qt::Key_Space:
+        return BoardKey::Space;
+    case Qt::Key_Return:
+        return BoardKey::Return;
+    case Qt::Key_Enter:
+        return BoardKey::Enter;
+    case Qt::Key_Select:
+        return BoardKey::Select;
+    case Qt::Key_Tab:
+        return BoardKey::Tab;
+    case Qt::Key_Backtab:
+        return BoardKey::Backtab;
+    case Qt::Key_Left:
+        return BoardKey::Left;
+    case Qt::Key_Right:
+        return BoardKey::Right;
+    case Qt::Key_Up:
+        return BoardKey::Up;
+    case Qt::Key_Down:
+        return BoardKey::Down;
+    case Qt::Key_Home:
+        return BoardKey::Home;
+    case Qt::Key_End:
+        return BoardKey::End;
+    default:
+        return BoardKey::Other;
+    }
 }
 
 } // namespace
 
 KeyboardPlay::KeyboardPlay(QWidget& window, PressButton& agari,
-                           const std::array<TilePicture*, 14>& tiles)
+                           const std::array<TilePicture*, logic::kTileSlots>& tiles)
     : QObject(&window), window_(window), agari_(agari), tiles_(tiles) {
-    for (int slot = 1; slot <= 13; ++slot) {
-        row_[slot - 1] = tiles_[slot];
+    for (int slot = 0; slot < logic::kTileSlots; ++slot) {
+        row_[game::rowPosition(slot)] = tiles_[slot];
     }
-    row_[13] = tiles_[0];
     ring_ = new FocusRing(tiles_[0]->parentWidget());
     // Seen before the controls themselves: Tab never reaches Qt's own focus chain, and any mouse
     // press in the window takes the frame away, wherever it lands.
@@ -66,49 +97,34 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
 
 bool KeyboardPlay::keyPress(QWidget* target, const QKeyEvent& key) {
     const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
-    const int code = key.key();
-    const bool inRow = target != &agari_;
-    // A held key repeats, but presses once: the repeats are taken and dropped.
-    if (mods == Qt::NoModifier && code >= Qt::Key_A && code <= Qt::Key_N) {
-        if (!key.isAutoRepeat()) {
-            // A to M: the held tiles from the left; N: the drawn tile at the right.
-            press(tiles_[code == Qt::Key_N ? 0 : code - Qt::Key_A + 1]);
-        }
-        return true;
-    }
-    if (mods == Qt::NoModifier && isActivationKey(code)) {
-        if (!key.isAutoRepeat()) {
-            press(target);
-        }
-        return true;
-    }
-    if ((code == Qt::Key_Tab && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) ||
-        (code == Qt::Key_Backtab && (mods == Qt::NoModifier || mods == Qt::ShiftModifier))) {
+    game::KeyStroke stroke;
+    stroke.key = boardKey(key.key());
+    stroke.letter = stroke.key == game::BoardKey::Letter ? char('A' + key.key() - Qt::Key_A) : 0;
+    stroke.shift = mods.testFlag(Qt::ShiftModifier);
+    stroke.otherMods = (mods & ~Qt::ShiftModifier) != Qt::NoModifier;
+    stroke.autoRepeat = key.isAutoRepeat();
+    stroke.focus = target == &agari_ ? game::kFocusOnAgari : rowPosition(target);
+    const game::KeyCommand command = game::keyCommand(stroke);
+    using Kind = game::KeyCommand::Kind;
+    switch (command.kind) {
+    case Kind::PassOn:
+        return false;
+    case Kind::Drop:
+        break;
+    case Kind::PressSlot:
+        press(tiles_[command.target]);
+        break;
+    case Kind::PressFocused:
+        press(target);
+        break;
+    case Kind::OtherStop:
         focusTheOtherStop(target);
-        return true;
+        break;
+    case Kind::FocusRow:
+        focusInRow(command.target);
+        break;
     }
-    if (!inRow || mods != Qt::NoModifier) {
-        return false;
-    }
-    const int at = rowPosition(target);
-    switch (code) {
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        focusInRow(at - 1);
-        return true;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        focusInRow(at + 1);
-        return true;
-    case Qt::Key_Home:
-        focusInRow(0);
-        return true;
-    case Qt::Key_End:
-        focusInRow(13);
-        return true;
-    default:
-        return false;
-    }
+    return true;
 }
 
 void KeyboardPlay::press(QWidget* target) {
@@ -128,7 +144,7 @@ void KeyboardPlay::focusTheOtherStop(QWidget* from) {
         return;
     }
     TilePicture* to = takesInput(lastInRow_) ? lastInRow_ : nullptr;
-    for (int i = 0; to == nullptr && i < 14; ++i) {
+    for (int i = 0; to == nullptr && i < logic::kTileSlots; ++i) {
         if (takesInput(row_[i])) {
             to = row_[i];
         }
@@ -146,7 +162,7 @@ void KeyboardPlay::focusInRow(int position) {
     movedByKey_ = true;
     const int from = rowPosition(window_.focusWidget());
     const int step = position < from ? -1 : 1;
-    for (int i = position; i >= 0 && i < 14; i += step) {
+    for (int i = position; i >= 0 && i < logic::kTileSlots; i += step) {
         if (takesInput(row_[i])) {
             row_[i]->setFocus(Qt::OtherFocusReason);
             break;
@@ -156,7 +172,7 @@ void KeyboardPlay::focusInRow(int position) {
 }
 
 int KeyboardPlay::rowPosition(const QObject* object) const {
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < logic::kTileSlots; ++i) {
         if (row_[i] == object) {
             return i;
         }

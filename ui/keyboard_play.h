@@ -1,6 +1,8 @@
-// Playing from the keyboard: a direct key for each tile, Space and Enter on what has the focus,
-// and the focus moving between agari and the row of tiles, framed once a key has moved it.
+// Playing from the keyboard: the board's key table (game/key_commands.h) applied to the window,
+// with the focus moving between agari and the row of tiles, framed once a key has moved it.
 #pragma once
+
+#include "logic/counts.h"
 
 #include <QObject>
 #include <array>
@@ -19,7 +21,8 @@ class KeyboardPlay : public QObject {
 
   public:
     // `tiles` by slot: Te(0) the drawn tile, Te(1..13) the held ones.
-    KeyboardPlay(QWidget& window, PressButton& agari, const std::array<TilePicture*, 14>& tiles);
+    KeyboardPlay(QWidget& window, PressButton& agari,
+                 const std::array<TilePicture*, logic::kTileSlots>& tiles);
     ~KeyboardPlay() override;
 
   protected:
@@ -37,9 +40,9 @@ class KeyboardPlay : public QObject {
 
     QWidget& window_;
     PressButton& agari_;
-    std::array<TilePicture*, 14> tiles_; // by slot
-    std::array<TilePicture*, 14> row_;   // as they stand, left to right: Te(1..13), Te(0)
-    TilePicture* lastInRow_ = nullptr;   // where the focus comes back to in the row
+    std::array<TilePicture*, logic::kTileSlots> tiles_; // by slot
+    std::array<TilePicture*, logic::kTileSlots> row_;   // as they stand: Te(1..13), Te(0)
+    TilePicture* lastInRow_ = nullptr;                  // where the focus comes back to in the row
     FocusRing* ring_ = nullptr;
     // The focus was last moved by a key, and no mouse button has been pressed since.
     bool movedByKey_ = false;

@@ -85,7 +85,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     nokori_->setAccessibleDescription(QStringLiteral("ツモ番号"));
     setLabelColours(nokori_, kBrightGreen);
 
-    agari_ = new PressButton(QStringLiteral("上がり"), board_);
+    agari_ =
+        new PressButton(QString::fromUtf8(game::agariCaption(game::AgariAction::Declare)), board_);
     agari_->setObjectName(QStringLiteral("agari"));
     agari_->setGeometry(376, 104, 97, 41);
     agari_->setFont(designFont(kGothic, 12, true));
@@ -241,7 +242,11 @@ void MainWindow::setRestartEnabled(bool enabled) {
 }
 
 void MainWindow::setAgariAction(game::AgariAction action) {
-    agariAction_ = action;
+    agari_->setAction(action);
+}
+
+game::AgariAction MainWindow::agariAction() const {
+    return agari_->action();
 }
 
 void MainWindow::centreOnScreen() {

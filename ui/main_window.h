@@ -60,7 +60,7 @@ class MainWindow : public QMainWindow, public game::View {
     QString captionOf(Caption control) const;
     ColourWord textColourOf(Caption control) const;
     // What a press on agari does next, as the game last said.
-    game::AgariAction agariAction() const { return agariAction_; }
+    game::AgariAction agariAction() const;
 
   signals:
     void agariMouseDown();
@@ -99,7 +99,6 @@ class MainWindow : public QMainWindow, public game::View {
     // ratio the window had when it was made.
     std::array<std::array<QPixmap, 9>, logic::kTileSets> faces_;
     QPixmap paiura_;
-    game::AgariAction agariAction_ = game::AgariAction::Start;
     StartupCentring startupCentring_;
 };
 

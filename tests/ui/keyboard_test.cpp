@@ -1,7 +1,7 @@
 // The game played from the keyboard against the same game played with the mouse: in each state
 // every way of pressing a tile or agari, by its direct key or by the focus and Space or Enter,
 // must do exactly what a mouse press does. Keys go in through the window, as a player's do.
-#include "game_fixture.h"
+#include "game/game_fixture.h"
 #include "ui/press_button.h"
 #include "ui/tile_picture.h"
 

@@ -1,7 +1,7 @@
 // Keys and the screen reader's presses while a real modal dialog is open: they reach the dialog
 // alone. The game-over and clear messages close with Enter or Space on their OK button; the
 // score table and the version dialog with their close button only.
-#include "game_fixture.h"
+#include "game/game_fixture.h"
 #include "ui/press_button.h"
 #include "ui/tile_picture.h"
 

@@ -1,7 +1,7 @@
 // What a screen reader finds in the window, read through Qt's accessibility interfaces as the
 // desktop's accessibility bridge reads them: the hand in order with each tile named after its
 // picture, the labels, and agari as a push button that its press action works like the mouse.
-#include "game_fixture.h"
+#include "game/game_fixture.h"
 #include "ui/press_button.h"
 #include "ui/tile_picture.h"
 
