@@ -14,7 +14,7 @@ void qv_page_set_text_colour(int control, std::uint32_t colourWord);
 void qv_page_set_nokori_visible(int on);
 void qv_page_set_timer(int on);
 void qv_page_set_restart_enabled(int on);
-void qv_page_set_agari_action(int declare);
+void qv_page_set_agari_action(const char* name);
 void qv_page_beep();
 void qv_page_show_game_over(const char* message);
 void qv_page_show_clear(const char* caption, const char* message);

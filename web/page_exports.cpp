@@ -1,5 +1,6 @@
 // The calls the page's script makes into the game as the player and the timer act: plain C
 // functions over the one run of the page.
+#include "game/key_commands.h"
 #include "web/page_run.h"
 
 #include <cstdint>
@@ -59,6 +60,22 @@ void qv_dialog_closed() {
 // The run ends (Quorvaneの終了): the game in play is recorded as 0 and the record saved.
 void qv_unload() {
     run->form().Form_Unload();
+}
+
+// The board's key table: a key the page has named (a game::BoardKey, the letter for a letter
+// key), the modifiers held, whether it repeats, and the focus's row position (-1 on agari).
+// Gives the command's kind (game::KeyCommand::Kind) times 256 plus its target + 1 (a row
+// position can be -1, before the left end).
+int qv_key_command(int key, int letter, int shift, int otherMods, int autoRepeat, int focus) {
+    game::KeyStroke stroke;
+    stroke.key = static_cast<game::BoardKey>(key);
+    stroke.letter = static_cast<char>(letter);
+    stroke.shift = shift != 0;
+    stroke.otherMods = otherMods != 0;
+    stroke.autoRepeat = autoRepeat != 0;
+    stroke.focus = focus;
+    const game::KeyCommand command = game::keyCommand(stroke);
+    return static_cast<int>(command.kind) * 256 + command.target + 1;
 }
 
 const char* qv_record_if_closed() {

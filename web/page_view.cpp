@@ -44,7 +44,8 @@ void PageView::setRestartEnabled(bool enabled) {
 }
 
 void PageView::setAgariAction(game::AgariAction action) {
-    qv_page_set_agari_action(action == game::AgariAction::Declare ? 1 : 0);
+    // The button is named by what it does, in the game's words, whatever count its caption shows.
+    qv_page_set_agari_action(game::agariCaption(action));
 }
 
 } // namespace web

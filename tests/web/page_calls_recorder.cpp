@@ -39,8 +39,8 @@ void qv_page_set_timer(int on) {
     pageCalls().timerOn = on != 0;
 }
 void qv_page_set_restart_enabled(int) {}
-void qv_page_set_agari_action(int declare) {
-    pageCalls().agariDeclares = declare != 0;
+void qv_page_set_agari_action(const char* name) {
+    pageCalls().agariName = name;
 }
 void qv_page_beep() {
     ++pageCalls().beeps;

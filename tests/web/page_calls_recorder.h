@@ -12,7 +12,7 @@ struct PageCalls {
     std::vector<std::string> saves;     // the record texts handed to the store
     std::vector<std::string> tiles{14}; // what each slot shows: "back" or "<value>/<set>"
     std::string agariCaption;
-    bool agariDeclares = false;
+    std::string agariName; // what the button is named by, for what it does
     bool timerOn = false;
     int beeps = 0;
 };

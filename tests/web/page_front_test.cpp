@@ -107,7 +107,7 @@ TEST_F(PageFrontTest, AnEndingsDialogOpenWhenThePageIsHiddenRecordsTheGameOnce) 
     EXPECT_EQ(pageCalls().agariCaption, "上がり") << "the board waits for the dialog";
     run.presenter().dialogClosed();
     EXPECT_EQ(pageCalls().agariCaption, "スタート");
-    EXPECT_FALSE(pageCalls().agariDeclares);
+    EXPECT_EQ(pageCalls().agariName, "スタート");
     EXPECT_EQ(run.recordIfClosed(), pageCalls().saves.back());
 }
 

@@ -1,13 +1,26 @@
-// Playing from the keyboard, as on the desktop: A to M press the held tiles from the left and N
-// the drawn tile; Space and Enter press what has the focus; Tab and Shift+Tab go between agari
-// and the row of tiles; the arrows, Home and End move along the row. F5, F6 and Ctrl+X are the
-// menu's shortcuts, Alt+G and Alt+A its access keys. The focus ring shows only once a key has
-// moved the focus, until the next mouse press. The browser keeps every other key.
+// Playing from the keyboard, as on the desktop: the board's keys are the game's own table
+// (A to M and N for the tiles, Space and Enter, Tab, the arrows, Home and End), which the core
+// answers; this file only names the browser's keys for it and applies its answer. F5, F6 and
+// Ctrl+X are the menu's shortcuts, Alt+G and Alt+A its access keys. The focus ring shows only
+// once a key has moved the focus, until the next mouse press. The browser keeps every other key.
+
+// The keys as the game's table names them (game::BoardKey), and its answers (KeyCommand::Kind).
+const BOARD_KEYS = { ' ': 2, Enter: 3, Select: 5, Tab: 6, ArrowLeft: 8, ArrowRight: 9,
+    ArrowUp: 10, ArrowDown: 11, Home: 12, End: 13 };
+const LETTER = 1;
+const KEYPAD_ENTER = 4;
+const PASS_ON = 0;
+const PRESS_SLOT = 2;
+const PRESS_FOCUSED = 3;
+const OTHER_STOP = 4;
+const FOCUS_ROW = 5;
 
 export class Keys {
     // `game` takes the presses: agari(), te(slot), ret(), sco(), ver(), end().
-    // `dialogs.isOpen()` says when a modal dialog has the input; `menu` is the menu bar.
-    constructor(doc, game, dialogs, menu) {
+    // `dialogs.isOpen()` says when a modal dialog has the input; `menu` is the menu bar;
+    // `keyCommand(key, letter, shift, otherMods, autoRepeat, focus)` is the game's key table.
+    constructor(doc, game, dialogs, menu, keyCommand) {
+        this.keyCommand = keyCommand;
         this.doc = doc;
         this.game = game;
         this.dialogs = dialogs;
@@ -67,32 +80,26 @@ export class Keys {
         if (this.menu.isOpen()) return; // the menu takes its own keys
         const target = this.focusTarget();
         if (target === null) return;
-        if (mods === '' && e.key.length === 1 && /^[a-nA-N]$/.test(e.key)) {
-            e.preventDefault();
-            if (e.repeat) return; // a held key presses once
-            const k = e.key.toLowerCase();
-            const tile = k === 'n' ? this.tiles[0] : this.tiles[k.charCodeAt(0) - 96];
-            this.press(tile);
-            return;
+        let key = BOARD_KEYS[e.key] ?? 0;
+        let letter = 0;
+        if (e.key.length === 1 && /^[a-z]$/i.test(e.key)) {
+            key = LETTER;
+            letter = e.key.toUpperCase().charCodeAt(0);
+        } else if (e.key === 'Enter' && e.code === 'NumpadEnter') {
+            key = KEYPAD_ENTER;
         }
-        if (mods === '' && (e.key === ' ' || e.key === 'Enter')) {
-            e.preventDefault();
-            if (!e.repeat) this.press(target);
-            return;
-        }
-        if (e.key === 'Tab' && (mods === '' || mods === 'S')) {
-            e.preventDefault();
-            this.otherStop(target);
-            return;
-        }
-        if (target === this.agari || mods !== '') return;
-        const at = this.row.indexOf(target);
-        const moves = { ArrowLeft: at - 1, ArrowUp: at - 1, ArrowRight: at + 1, ArrowDown: at + 1,
-            Home: 0, End: 13 };
-        if (e.key in moves) {
-            e.preventDefault();
-            this.focusInRow(moves[e.key], at);
-        }
+        const at = target === this.agari ? -1 : this.row.indexOf(target);
+        const answer = this.keyCommand(key, letter, e.shiftKey ? 1 : 0,
+            e.ctrlKey || e.altKey || e.metaKey ? 1 : 0, e.repeat ? 1 : 0, at);
+        const kind = answer >> 8;
+        const value = (answer & 0xff) - 1;
+        if (kind === PASS_ON) return;
+        e.preventDefault();
+        if (kind === PRESS_SLOT) this.press(this.tiles[value]);
+        else if (kind === PRESS_FOCUSED) this.press(target);
+        else if (kind === OTHER_STOP) this.otherStop(target);
+        else if (kind === FOCUS_ROW) this.focusInRow(value, at);
+        // Drop: the game's key, doing nothing now (a held key's repeats).
     }
 
     // No game key while a dialog is open or the run has ended.

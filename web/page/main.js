@@ -60,7 +60,7 @@ const page = {
     setCaption: (control, text) => view.setCaption(control, text),
     setTextColour: (control, word) => view.setTextColour(control, word),
     setNokoriVisible: (on) => view.setNokoriVisible(on),
-    setAgariAction: (declare) => view.setAgariAction(declare),
+    setAgariAction: (name) => view.setAgariAction(name),
     setTimer: (on) => view.setTimer(on),
     setRestartEnabled: (on) => view.setRestartEnabled(on),
     beep: () => view.beep(),
@@ -159,7 +159,7 @@ async function start() {
     load(Number((seed >> 32n) & mask), Number(seed & mask), record ?? '', record === null ? 0 : 1);
 
     const menu = new MenuBar(doc, game);
-    new Keys(doc, game, dialogs, menu);
+    new Keys(doc, game, dialogs, menu, (...stroke) => core._qv_key_command(...stroke));
     wirePresses();
     addEventListener('pagehide', saveOnLeave);
     doc.addEventListener('visibilitychange', () => {

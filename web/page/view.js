@@ -74,10 +74,10 @@ export class PageView {
         this.controls[3].style.visibility = on ? '' : 'hidden';
     }
 
-    // The button's name says what a press does: start a game, or declare the hand. Its caption
-    // may be the count of won hands.
-    setAgariAction(declare) {
-        this.agari.setAttribute('aria-label', declare ? '上がり' : 'スタート');
+    // The button's name says what a press does (スタート or 上がり, as the game names it); its
+    // caption may be the count of won hands.
+    setAgariAction(name) {
+        this.agari.setAttribute('aria-label', name);
     }
 
     setTimer(on) {
