@@ -1,0 +1,85 @@
+// The calls the page's script makes into the game as the player and the timer act: plain C
+// functions over the one run of the page.
+#include "game/key_commands.h"
+#include "web/page_run.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+std::unique_ptr<web::PageRun> run;
+std::string lastRecord; // what qv_record_if_closed handed out, valid until the next call
+
+} // namespace
+
+extern "C" {
+
+// The startup: `kept` is the record the browser kept, when `hasKept`.
+void qv_form_load(std::uint32_t seedHigh, std::uint32_t seedLow, const char* kept, int hasKept) {
+    const std::uint64_t seed = (std::uint64_t{seedHigh} << 32) | seedLow;
+    run = std::make_unique<web::PageRun>(seed, hasKept != 0 ? std::optional<std::string>(kept)
+                                                            : std::nullopt);
+    run->form().Form_Load();
+}
+
+void qv_agari() {
+    run->form().agari_MouseDown();
+}
+
+void qv_te_mousedown(int index) {
+    run->form().Te_MouseDown(index);
+}
+
+void qv_te_dblclick(int index) {
+    run->form().Te_DblClick(index);
+}
+
+void qv_tick() {
+    run->form().Timer1_Timer();
+}
+
+void qv_ret() {
+    run->form().mnuRet_Click();
+}
+
+void qv_sco() {
+    run->form().mnuSco_Click();
+}
+
+void qv_ver() {
+    run->form().mnuVer_Click();
+}
+
+void qv_dialog_closed() {
+    run->presenter().dialogClosed();
+}
+
+// The run ends (Quorvaneの終了): the game in play is recorded as 0 and the record saved.
+void qv_unload() {
+    run->form().Form_Unload();
+}
+
+// The board's key table: a key the page has named (a game::BoardKey, the letter for a letter
+// key), the modifiers held, whether it repeats, and the focus's row position (-1 on agari).
+// Gives the command's kind (game::KeyCommand::Kind) times 256 plus its target + 1 (a row
+// position can be -1, before the left end).
+int qv_key_command(int key, int letter, int shift, int otherMods, int autoRepeat, int focus) {
+    game::KeyStroke stroke;
+    stroke.key = static_cast<game::BoardKey>(key);
+    stroke.letter = static_cast<char>(letter);
+    stroke.shift = shift != 0;
+    stroke.otherMods = otherMods != 0;
+    stroke.autoRepeat = autoRepeat != 0;
+    stroke.focus = focus;
+    const game::KeyCommand command = game::keyCommand(stroke);
+    return static_cast<int>(command.kind) * 256 + command.target + 1;
+}
+
+const char* qv_record_if_closed() {
+    lastRecord = run->recordIfClosed();
+    return lastRecord.c_str();
+}
+}

@@ -1,0 +1,39 @@
+// The game's dialogs on the page: the presenter hands what a dialog shows to the page's script,
+// which shows it modally, and runs the game's continuation once the page says it has closed.
+#pragma once
+
+#include "game/dialog_presenter.h"
+
+#include <string>
+
+namespace web {
+
+class PagePresenter final : public game::DialogPresenter {
+  public:
+    void showGameOver(const std::string& message, Closed closed) override;
+    void showClear(int score, const std::string& message, Closed closed) override;
+    void showScores(const std::array<int, logic::kHistorySize>& scoreRows, int historyTotal,
+                    Closed closed) override;
+    void showVersion(Closed closed) override;
+
+    // The page has closed the open dialog: the game goes on where it showed it.
+    void dialogClosed();
+    // The game-over or the clear dialog is open: its game has been recorded.
+    bool endingOpen() const { return pending_ != nullptr && ending_; }
+
+    // The score table's two columns: the eleven row labels, and the ten scores newest first
+    // with their total, each joined by CR LF with none after the last.
+    static std::string scoreLabelsText();
+    static std::string scoreValuesText(const std::array<int, logic::kHistorySize>& scoreRows,
+                                       int historyTotal);
+    // "クリアー(", the score, "点)".
+    static std::string clearCaption(int score);
+
+  private:
+    void open(Closed closed, bool ending);
+
+    Closed pending_;
+    bool ending_ = false;
+};
+
+} // namespace web

@@ -1,0 +1,26 @@
+// The game's view on the page: every operation is handed to the page's script as it comes.
+#pragma once
+
+#include "game/view.h"
+
+namespace web {
+
+class PageView final : public game::View {
+  public:
+    void showFace(int slot, int value, int tileSet) override;
+    void showBack(int slot) override;
+    void setTileEnabled(int slot, bool enabled) override;
+    void setTileVisible(int slot, bool visible) override;
+    void setCaption(game::Caption control, const std::string& text) override;
+    void setTextColour(game::Caption control, game::ColourWord colour) override;
+    void setNokoriVisible(bool visible) override;
+    void setTimerOn(bool on) override;
+    void setRestartEnabled(bool enabled) override;
+    void setAgariAction(game::AgariAction action) override;
+    // The page centres the game area in the browser's window and lays out the tiles by its
+    // style sheet, at every size of that window: nothing is left to do at the startup.
+    void centreOnScreen() override {}
+    void placeTiles() override {}
+};
+
+} // namespace web
