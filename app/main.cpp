@@ -1,11 +1,12 @@
 // Quorvane: starts the application, the window and the game.
 #include "app/bring_forward.h"
-#include "app/close_on_signal.h"
+#include "app/connect_game.h"
 #include "app/platform_choice.h"
+#include "app/run_end.h"
 #include "app/single_game.h"
-#include "app/unload_at_exit.h"
 #include "game/form1.h"
 #include "logic/random_source.h"
+#include "record/file_store.h"
 #include "ui/dialogs/exec_presenter.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
@@ -21,7 +22,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
     ui::installFontFallbacks();
     // Before the record is read: a second start in this folder hands over and ends here.
-    app::SingleGame singleGame(game::Services{}.recordPath);
+    app::SingleGame singleGame(QString::fromUtf8(record::kRecordFileName));
     if (!singleGame.claim()) {
         return singleGame.exitCode();
     }
@@ -30,13 +31,15 @@ int main(int argc, char* argv[]) {
 
     ui::MainWindow window;
     ui::ExecPresenter presenter(window);
+    record::FileStore store(record::kRecordFileName);
     game::Services services;
     services.random = &random;
     services.presenter = &presenter;
+    services.record = &store;
     services.beep = [] { QApplication::beep(); };
     game::Form1 form(window, services);
-    app::CloseOnSignal closeOnSignal(window);
-    app::UnloadAtExit unloadAtExit(window, form);
+    app::connectGame(window, form);
+    app::RunEnd runEnd(window, form);
     QObject::connect(&singleGame, &app::SingleGame::forwardRequested, &window,
                      [&window] { app::bringForward(window); });
 

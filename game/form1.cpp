@@ -1,38 +1,17 @@
 // The game flow: startup, idle board, deals, discards, the countdown, declaring and ending.
 #include "form1.h"
 
+#include "game/wins.h"
 #include "logic/counts.h"
 #include "logic/hand_text.h"
 #include "logic/waits.h"
-#include "ui/dialog_presenter.h"
-#include "ui/main_window.h"
+#include "record/record_text.h"
 
-#include <iostream>
+#include <string>
 
 namespace game {
 
-using ui::Caption;
-
-namespace {
-QString text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-} // namespace
-
-Form1::Form1(ui::MainWindow& window, Services services)
-    : window_(window), services_(std::move(services)),
-      recordFile_(services_.recordPath.toStdString()) {
-    connect(&window_, &ui::MainWindow::agariMouseDown, this, &Form1::agari_MouseDown);
-    connect(&window_, &ui::MainWindow::tileMouseDown, this, &Form1::Te_MouseDown);
-    connect(&window_, &ui::MainWindow::tileDoubleClick, this, &Form1::Te_DblClick);
-    connect(&window_, &ui::MainWindow::timerTick, this, &Form1::Timer1_Timer);
-    connect(&window_, &ui::MainWindow::restartChosen, this, &Form1::mnuRet_Click);
-    connect(&window_, &ui::MainWindow::scoresChosen, this, &Form1::mnuSco_Click);
-    connect(&window_, &ui::MainWindow::versionChosen, this, &Form1::mnuVer_Click);
-    connect(&window_, &ui::MainWindow::unloading, this, &Form1::Form_Unload);
-}
-
-Form1::~Form1() = default;
+Form1::Form1(View& view, Services services) : view_(view), services_(std::move(services)) {}
 
 // ---------------------------------------------------------------------------------------
 // Startup
@@ -43,14 +22,9 @@ void Form1::Form_Load() {
     showRank(); // the last step of settling the history (loadRecord settled the ring)
     // The generator in services_.random was seeded once from the clock when the program
     // started; nothing seeds it again.
-    window_.centreOnScreen();
-    window_.placeTiles();
+    view_.centreOnScreen();
+    view_.placeTiles();
     hand_.buildWall();
-    static const char* const kFullWidth[] = {"",   "１", "２", "３", "４",  "５",
-                                             "６", "７", "８", "９", "１０"};
-    for (int n = 1; n <= 10; ++n) {
-        countLabels_[n] = QString::fromUtf8(kFullWidth[n]);
-    }
     裏側();
 }
 
@@ -62,21 +36,27 @@ void Form1::裏側() {
     timeLeft_ = logic::kGameSeconds;
     agariCount_ = 0;
     endingRecorded_ = false;
-    colourLabels(ui::kDimGreen);
-    window_.setNokoriVisible(false);
-    window_.setCaption(Caption::Label1, QString::number(timeLeft_));
-    window_.setCaption(Caption::Agari, QStringLiteral("スタート"));
-    for (int slot = 0; slot < ui::MainWindow::kTileCount; ++slot) {
-        window_.showBack(slot);
-        window_.setTileEnabled(slot, false);
+    colourLabels(kDimGreen);
+    view_.setNokoriVisible(false);
+    view_.setCaption(Caption::Label1, std::to_string(timeLeft_));
+    view_.setCaption(Caption::Agari, "スタート");
+    view_.setAgariAction(AgariAction::Start);
+    for (int slot = 0; slot < kTileSlots; ++slot) {
+        view_.showBack(slot);
+        view_.setTileEnabled(slot, false);
+        // A tile that vanished at the end of the wall is back among the backs.
+        view_.setTileVisible(slot, true);
     }
-    window_.setRestartEnabled(false);
+    view_.setRestartEnabled(false);
 }
 
 // ---------------------------------------------------------------------------------------
 // The button: start a game while idle, declare a win in play
 
 void Form1::agari_MouseDown() {
+    if (dialogOpen_) {
+        return;
+    }
     if (gameState_ == GameState::Idle) {
         startGame();
     } else {
@@ -85,14 +65,15 @@ void Form1::agari_MouseDown() {
 }
 
 void Form1::startGame() {
-    colourLabels(ui::kBrightGreen);
-    window_.setNokoriVisible(true);
-    for (int slot = 0; slot < ui::MainWindow::kTileCount; ++slot) {
-        window_.setTileEnabled(slot, true);
+    colourLabels(kBrightGreen);
+    view_.setNokoriVisible(true);
+    for (int slot = 0; slot < kTileSlots; ++slot) {
+        view_.setTileEnabled(slot, true);
     }
-    window_.setCaption(Caption::Agari, QStringLiteral("上がり"));
-    window_.setTimerOn(true);
-    window_.setRestartEnabled(true);
+    view_.setCaption(Caption::Agari, "上がり");
+    view_.setAgariAction(AgariAction::Declare);
+    view_.setTimerOn(true);
+    view_.setRestartEnabled(true);
     配牌();
 }
 
@@ -117,45 +98,49 @@ void Form1::showDeal() {
 // The fourteen faces in the deal's tile set, and the number of the draw.
 void Form1::showHand() {
     const int set = tileSet_.value_or(-1);
-    for (int slot = 0; slot < ui::MainWindow::kTileCount; ++slot) {
-        window_.showFace(slot, hand_.hand[slot], set);
+    for (int slot = 0; slot < kTileSlots; ++slot) {
+        view_.showFace(slot, hand_.hand[slot], set);
     }
-    window_.setCaption(Caption::Nokori, QString::number(hand_.drawNumber()));
+    view_.setCaption(Caption::Nokori, std::to_string(hand_.drawNumber()));
 }
 
 // ---------------------------------------------------------------------------------------
 // Discards
 
 void Form1::Te_MouseDown(int index) {
-    切る(index);
+    if (!dialogOpen_) {
+        切る(index);
+    }
 }
 
 void Form1::Te_DblClick(int index) {
-    切る(index);
+    if (!dialogOpen_) {
+        切る(index);
+    }
 }
 
 void Form1::切る(int index) {
     // Discarding from a complete hand instead of declaring it ends the game.
     const logic::Judgement judgement = 判定();
-    if (judgement.agariFlag != 0) {
-        gameOverMessage_ = text(logic::agariMessage(judgement));
-        Over();
+    if (judgement.complete()) {
+        Over(logic::agariMessage(judgement));
         return;
     }
-    if (hand_.wallUsedUp()) {
-        // No tile left to draw: the pressed tile vanishes as if thrown away.
-        window_.setCaption(Caption::Nokori, QString());
-        window_.setTileVisible(index, false);
-        gameOverMessage_ = QStringLiteral("\r\nツモがありません。");
-        Over();
-        window_.setTileVisible(index, true);
+    if (!hand_.discardTile(index)) {
+        // No tile left to draw: the pressed tile vanishes as if thrown away, until the idle
+        // board turns it face down again.
+        view_.setCaption(Caption::Nokori, "");
+        view_.setTileVisible(index, false);
+        Over("\r\nツモがありません。");
         return;
     }
-    hand_.discardTile(index);
     showHand();
 }
 
 void Form1::mnuRet_Click() {
+    if (dialogOpen_) {
+        return;
+    }
     // The same deal again: same thirteen, same draws; the clock runs on.
     showDeal();
 }
@@ -173,23 +158,22 @@ void Form1::Timer1_Timer() {
     }
     if (timeLeft_ == 0) {
         // Out of time does not end the game; there is just nothing left to score.
-        colourLabels(ui::kDimGreen);
+        colourLabels(kDimGreen);
     }
-    window_.setCaption(Caption::Label1, QString::number(timeLeft_));
+    view_.setCaption(Caption::Label1, std::to_string(timeLeft_));
 }
 
 // ---------------------------------------------------------------------------------------
 // Declaring and ending
 
 void Form1::declare() {
-    if (判定().agariFlag != 1) {
-        gameOverMessage_ = text(logic::notAgariMessage(hand_));
-        Over();
+    if (!判定().complete()) {
+        Over(logic::notAgariMessage(hand_));
         return;
     }
     ++agariCount_;
-    window_.setCaption(Caption::Agari, countLabels_[agariCount_]);
-    if (agariCount_ == 10) {
+    view_.setCaption(Caption::Agari, winsLabel(agariCount_));
+    if (agariCount_ == kWinsToClear) {
         clear();
         return;
     }
@@ -200,81 +184,109 @@ void Form1::declare() {
 // the rank label follows the new total and the bell rings. The board keeps the last hand
 // until the ending's dialog has been closed.
 void Form1::finishGame(int score) {
-    window_.setTimerOn(false);
+    view_.setTimerOn(false);
     history_.recordScore(score);
     endingRecorded_ = true;
     history_.sumHistory();
     showRank();
-    colourLabels(ui::kDimGreen);
+    colourLabels(kDimGreen);
     services_.beep();
     // Saved before the dialog opens: a run that ends while it is open keeps the game.
     writeRecord();
 }
 
 // Each ending's dialog waits for the player; once it is closed, the idle board.
-void Form1::Over() {
+void Form1::Over(const std::string& message) {
     finishGame(0);
-    services_.presenter->showGameOver(gameOverMessage_);
-    裏側();
+    openDialog(
+        [&](DialogPresenter::Closed closed) {
+            services_.presenter->showGameOver(message, std::move(closed));
+        },
+        [this] { 裏側(); });
 }
 
 void Form1::clear() {
     finishGame(timeLeft_);
-    services_.presenter->showClear(timeLeft_, text(history_.clearMessage(history_.rankIndex())));
-    裏側();
+    const std::string message = history_.clearMessage(history_.rankIndex());
+    openDialog(
+        [&](DialogPresenter::Closed closed) {
+            services_.presenter->showClear(timeLeft_, message, std::move(closed));
+        },
+        [this] { 裏側(); });
+}
+
+// The board takes no input from the opening until `then` has run; a presenter that waits
+// in a nested loop runs it before it returns, one without runs it later.
+template <typename Show> void Form1::openDialog(Show show, DialogPresenter::Closed then) {
+    dialogOpen_ = true;
+    show([this, then = std::move(then)] {
+        dialogOpen_ = false;
+        then();
+    });
 }
 
 // ---------------------------------------------------------------------------------------
 // Rank label
 
 void Form1::showRank() {
-    window_.setCaption(Caption::Label3, text(rankNames().at(history_.rankIndex())));
+    view_.setCaption(Caption::Label3, rankNames().at(history_.rankIndex()));
 }
 
 // Label1, Label2 and nokori take the base colour, and so does the rank label below 初段.
-void Form1::colourLabels(ui::ColourWord base) {
-    window_.setTextColour(Caption::Label1, base);
-    window_.setTextColour(Caption::Label2, base);
-    window_.setTextColour(Caption::Nokori, base);
+void Form1::colourLabels(ColourWord base) {
+    view_.setTextColour(Caption::Label1, base);
+    view_.setTextColour(Caption::Label2, base);
+    view_.setTextColour(Caption::Nokori, base);
     paintRank(base);
 }
 
 // The dan ranks and 名人 keep their own colour in every state of the board.
-void Form1::paintRank(ui::ColourWord base) {
-    ui::ColourWord colour = base;
+void Form1::paintRank(ColourWord base) {
+    ColourWord colour = base;
     switch (history_.rankTier()) {
     case RankTier::Kyu:
         break;
     case RankTier::Dan:
-        colour = ui::kOlive;
+        colour = kOlive;
         break;
     case RankTier::Meijin:
-        colour = ui::kYellow;
+        colour = kYellow;
         break;
     }
-    window_.setTextColour(Caption::Label3, colour);
+    view_.setTextColour(Caption::Label3, colour);
 }
 
 // ---------------------------------------------------------------------------------------
-// Menu dialogs
+// Menu dialogs: the clock goes on under them
 
 void Form1::mnuSco_Click() {
-    services_.presenter->showScores(history_.fillScoreRows(), history_.historyTotal);
+    if (dialogOpen_) {
+        return;
+    }
+    openDialog(
+        [&](DialogPresenter::Closed closed) {
+            services_.presenter->showScores(history_.fillScoreRows(), history_.historyTotal,
+                                            std::move(closed));
+        },
+        [] {});
 }
 
 void Form1::mnuVer_Click() {
-    services_.presenter->showVersion();
+    if (dialogOpen_) {
+        return;
+    }
+    openDialog(
+        [&](DialogPresenter::Closed closed) {
+            services_.presenter->showVersion(std::move(closed));
+        },
+        [] {});
 }
 
 // ---------------------------------------------------------------------------------------
-// Record file
+// Record
 
 void Form1::loadRecord() {
-    std::string error;
-    const record::Record read = recordFile_.load(error);
-    if (!error.empty()) {
-        std::cerr << "quorvane: " << error << std::endl;
-    }
+    const record::Record read = services_.record->load();
     history_.settleHistory(read.historyPos, read.history);
     tileSet_ = read.tileSet;
 }
@@ -288,23 +300,22 @@ void Form1::saveRecord() {
     writeRecord();
 }
 
-// The twelve lines as they stand. A save that fails as the one before it did is not told
-// again: the player already has that line.
+// The twelve lines as they stand.
 void Form1::writeRecord() {
     std::array<int, logic::kHistorySize> ring{};
     for (int slot = 1; slot <= logic::kHistorySize; ++slot) {
         ring[slot - 1] = history_.history[slot];
     }
-    std::string error;
-    if (!recordFile_.save(record::formatRecord(history_.historyPos, ring, tileSet_), error) &&
-        error != lastSaveError_) {
-        std::cerr << "quorvane: " << error << std::endl;
-    }
-    lastSaveError_ = error;
+    services_.record->save(record::formatRecord(history_.historyPos, ring, tileSet_));
 }
 
 void Form1::Form_Unload() {
-    // The window's closing is never held up: the record is written and the program ends.
+    // The window's closing is never held up: the record is written once, however many ways
+    // the run comes to its end.
+    if (unloaded_) {
+        return;
+    }
+    unloaded_ = true;
     saveRecord();
 }
 

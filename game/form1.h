@@ -1,48 +1,37 @@
-// Form1: the game. Owns all game state and runs the flow of every event of the main window.
+// Form1: the game. Owns all game state and runs the flow of every event of the main window,
+// in plain C++: it shows through a View and a DialogPresenter and keeps the record through a
+// RecordStore, whichever front end gives them.
 #pragma once
 
+#include "game/dialog_presenter.h"
 #include "game/score_history.h"
+#include "game/services.h"
+#include "game/view.h"
 #include "logic/counts.h"
 #include "logic/hand.h"
 #include "logic/judgement.h"
-#include "record/record_file.h"
-#include "ui/colour_word.h"
 
-#include <QObject>
-#include <QString>
 #include <array>
-#include <functional>
 #include <optional>
-
-namespace ui {
-class MainWindow;
-class DialogPresenter;
-} // namespace ui
+#include <string>
 
 namespace game {
 
 // In play from the first deal of a game until its ending; idle on the board of backs between.
 enum class GameState { InPlay, Idle };
 
-// What the game needs from outside, so that tests can pin it.
-struct Services {
-    logic::RandomSource* random = nullptr;    // seeded once per run, from the clock in production
-    ui::DialogPresenter* presenter = nullptr; // shows a dialog modally, told what it shows
-    std::function<void()> beep;               // the end-of-game sound
-    QString recordPath = QStringLiteral("rok.ema");
-};
-
-class Form1 : public QObject {
-    Q_OBJECT
-
+class Form1 {
   public:
-    Form1(ui::MainWindow& window, Services services);
-    ~Form1() override;
+    Form1(View& view, Services services);
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
 
     // The startup; the window is shown idle once it is done.
     void Form_Load();
 
-    // --- event handlers --------------------------------------------------------------
+    // --- event handlers: a front end calls these as the player and the timer act ---------
+    // While a dialog is open the board takes no input: the handlers of the player's
+    // presses and choices do nothing until its `closed` has run. Ticks go on.
     void agari_MouseDown();
     void Te_MouseDown(int index);
     void Te_DblClick(int index);
@@ -50,23 +39,26 @@ class Form1 : public QObject {
     void mnuRet_Click();
     void mnuSco_Click();
     void mnuVer_Click();
+    // The window is closing, whatever closed it: the record is written. Runs once; later
+    // calls do nothing. The window's closing is never held up.
     void Form_Unload();
 
-    // --- procedures of the game --------------------------------------------------------
-    void 裏側();
-    void 配牌();
-    void 切る(int index);
-    logic::Judgement 判定() const;
-    void Over();
-
-    // --- state, read by tests ----------------------------------------------------------
+    // --- state, read by front ends and tests --------------------------------------------
     GameState gameState() const { return gameState_; }
     int timeLeft() const { return timeLeft_; }
     std::optional<int> tileSet() const { return tileSet_; }
     const logic::Hand& hand() const { return hand_; }
     const ScoreHistory& history() const { return history_; }
+    bool dialogOpen() const { return dialogOpen_; }
 
   private:
+    // --- procedures of the game ----------------------------------------------------------
+    void 裏側();
+    void 配牌();
+    void 切る(int index);
+    logic::Judgement 判定() const;
+    void Over(const std::string& message);
+
     void startGame();
     void showDeal();
     void declare();
@@ -74,19 +66,19 @@ class Form1 : public QObject {
     void finishGame(int score);
     void showHand();
     void showRank();
-    void paintRank(ui::ColourWord base);
-    void colourLabels(ui::ColourWord base);
+    void paintRank(ColourWord base);
+    void colourLabels(ColourWord base);
     void loadRecord();
     void saveRecord();
     void writeRecord();
+    // Opens a dialog through the presenter; `then` runs once it has closed.
+    template <typename Show> void openDialog(Show show, DialogPresenter::Closed then);
 
-    ui::MainWindow& window_;
+    View& view_;
     Services services_;
-    record::RecordFile recordFile_;
 
     logic::Hand hand_;
     ScoreHistory history_;
-    std::array<QString, 11> countLabels_; // 1..10
     GameState gameState_ = GameState::Idle;
     int timeLeft_ = logic::kGameSeconds;
     int agariCount_ = 0;
@@ -94,10 +86,9 @@ class Form1 : public QObject {
     // Set once an ending has recorded its score, until the idle board: a close request
     // arriving under the ending's dialog must not record the game a second time.
     bool endingRecorded_ = false;
-    // The line of the last save that failed; empty after one that succeeded.
-    std::string lastSaveError_;
-    // What the game-over dialog says, set by the move that lost the game before Over runs.
-    QString gameOverMessage_;
+    // From the opening of a dialog until its `closed` has run.
+    bool dialogOpen_ = false;
+    bool unloaded_ = false;
 };
 
 } // namespace game

@@ -41,9 +41,13 @@ void Hand::ソート() {
     ++tileCount[hand[0]];
 }
 
-void Hand::discardTile(int k) {
+bool Hand::discardTile(int k) {
+    if (wallUsedUp()) {
+        return false;
+    }
     hand[k] = hand[0];
     ソート();
+    return true;
 }
 
 } // namespace logic

@@ -31,7 +31,8 @@ struct Hand {
     // Recount, sort the thirteen and draw wall[wallPos] into slot 0, moving on to the next.
     void ソート();
     // The tile in slot k leaves the game; the drawn tile takes its place and the next is drawn.
-    void discardTile(int k);
+    // With no tile left to draw nothing changes and the answer is false.
+    bool discardTile(int k);
     // The number of the current draw as the player is shown it: 1 after a deal, up to 23.
     int drawNumber() const { return wallPos - kFirstDraw; }
     // After the 23rd draw no tile is left to draw.

@@ -16,6 +16,9 @@ struct Judgement {
     int pairTile = 0;           // the pair of a four-melds success
     std::array<int, 4> melds{}; // 111 * v for a triplet, e.g. 123 for a run
     std::string pairsText;      // every value held twice, e.g. "11 22 33 44 55 77 88 "
+
+    // The one way to ask whether the fourteen make a winning hand.
+    bool complete() const { return agariFlag == 1; }
 };
 
 // Four melds and a pair (lowest working pair; at each value a triplet, then up

@@ -19,7 +19,7 @@ std::string findWaits(const Hand& hand) {
         }
         trial.hand[0] = i;
         ++trial.tileCount[i];
-        const bool complete = 判定(trial).agariFlag == 1;
+        const bool complete = 判定(trial).complete();
         --trial.tileCount[i];
         if (complete) {
             text += ' ';

@@ -192,6 +192,10 @@ QLabel* MainWindow::labelOf(Caption control) const {
     return nullptr;
 }
 
+void MainWindow::setCaption(Caption control, const std::string& text) {
+    setCaption(control, QString::fromStdString(text));
+}
+
 void MainWindow::setCaption(Caption control, const QString& text) {
     if (control == Caption::Agari) {
         agari_->setText(text);
@@ -236,6 +240,10 @@ void MainWindow::setRestartEnabled(bool enabled) {
     mnuRet_->setEnabled(enabled);
 }
 
+void MainWindow::setAgariAction(game::AgariAction action) {
+    agariAction_ = action;
+}
+
 void MainWindow::centreOnScreen() {
     adjustSize();
     const QSize outer = placeCentred();
@@ -274,12 +282,10 @@ void MainWindow::placeTiles() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // The closing is never refused; the unload runs once however many close requests come.
+    // The closing is never refused; the game's unload runs once however many close requests
+    // come.
     event->accept();
-    if (!unloaded_) {
-        unloaded_ = true;
-        emit unloading();
-    }
+    emit unloading();
 }
 
 } // namespace ui

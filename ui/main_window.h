@@ -3,6 +3,7 @@
 #pragma once
 
 #include "colour_word.h"
+#include "game/view.h"
 #include "logic/counts.h"
 #include "screen_centring.h"
 
@@ -22,33 +23,36 @@ class PressButton;
 class TilePicture;
 
 // The labels whose caption or colour the game flow sets.
-enum class Caption { Label1, Label2, Label3, Nokori, Agari };
+using Caption = game::Caption;
 
-class MainWindow : public QMainWindow {
+// The desktop's view of the game: the game's view operations done on widgets.
+class MainWindow : public QMainWindow, public game::View {
     Q_OBJECT
 
   public:
     static constexpr int kClientWidth = 491;
     static constexpr int kClientHeight = 165;
-    static constexpr int kTileCount = 14;
+    static constexpr int kTileCount = game::kTileSlots;
 
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // --- view operations -------------------------------------------------------------
-    void showFace(int slot, int value, int tileSet);
-    void showBack(int slot);
-    void setTileEnabled(int slot, bool enabled);
-    void setTileVisible(int slot, bool visible);
+    void showFace(int slot, int value, int tileSet) override;
+    void showBack(int slot) override;
+    void setTileEnabled(int slot, bool enabled) override;
+    void setTileVisible(int slot, bool visible) override;
+    void setCaption(Caption control, const std::string& text) override;
     void setCaption(Caption control, const QString& text);
-    void setTextColour(Caption control, ColourWord colour);
-    void setNokoriVisible(bool visible);
-    void setTimerOn(bool on);
-    void setRestartEnabled(bool enabled);
+    void setTextColour(Caption control, ColourWord colour) override;
+    void setNokoriVisible(bool visible) override;
+    void setTimerOn(bool on) override;
+    void setRestartEnabled(bool enabled) override;
+    void setAgariAction(game::AgariAction action) override;
     // The two layout steps of the startup. The centring is done again, once, when the window
     // manager's frame turns out to make the window larger than it was centred for.
-    void centreOnScreen();
-    void placeTiles();
+    void centreOnScreen() override;
+    void placeTiles() override;
 
     // --- what the controls show; each control carries its design name as its objectName ---
     // The picture templates every tile on show is copied from.
@@ -56,6 +60,8 @@ class MainWindow : public QMainWindow {
     const QPixmap& backPicture() const { return paiura_; }
     QString captionOf(Caption control) const;
     ColourWord textColourOf(Caption control) const;
+    // What a press on agari does next, as the game last said.
+    game::AgariAction agariAction() const { return agariAction_; }
 
   signals:
     void agariMouseDown();
@@ -65,7 +71,8 @@ class MainWindow : public QMainWindow {
     void restartChosen();
     void scoresChosen();
     void versionChosen();
-    // The window is closing, whatever closed it; raised once.
+    // The window is closing, whatever closed it; raised at each close request, the closing is
+    // never refused.
     void unloading();
 
   protected:
@@ -93,7 +100,7 @@ class MainWindow : public QMainWindow {
     // ratio the window had when it was made.
     std::array<std::array<QPixmap, 9>, logic::kTileSets> faces_;
     QPixmap paiura_;
-    bool unloaded_ = false;
+    game::AgariAction agariAction_ = game::AgariAction::Start;
     StartupCentring startupCentring_;
 };
 

@@ -18,22 +18,22 @@ void PrintTo(const DialogKind& kind, std::ostream* out) {
 const std::vector<DialogKind>& dialogKinds() {
     static const std::vector<DialogKind> kinds = {
         {"GameOver",
-         [](ui::DialogPresenter& p) {
-             p.showGameOver(QStringLiteral("上がっていません。\r\n\r\n待ち： 1 4 7"));
+         [](game::DialogPresenter& p) {
+             p.showGameOver("上がっていません。\r\n\r\n待ち： 1 4 7", [] {});
          },
          QStringLiteral("warning"), true},
         {"cle",
-         [](ui::DialogPresenter& p) {
-             p.showClear(
-                 250, QStringLiteral("あなたは九級です。\r\n次回50点でランクが\r\n上がります。"));
+         [](game::DialogPresenter& p) {
+             p.showClear(250, "あなたは九級です。\r\n次回50点でランクが\r\n上がります。", [] {});
          },
          QStringLiteral("info"), true},
         {"score",
-         [](ui::DialogPresenter& p) {
-             p.showScores({250, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 250);
+         [](game::DialogPresenter& p) {
+             p.showScores({250, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 250, [] {});
          },
          QString(), false},
-        {"rokver", [](ui::DialogPresenter& p) { p.showVersion(); }, QStringLiteral("bulb"), false},
+        {"rokver", [](game::DialogPresenter& p) { p.showVersion([] {}); }, QStringLiteral("bulb"),
+         false},
     };
     return kinds;
 }

@@ -2,7 +2,7 @@
 // player may try to close one.
 #pragma once
 
-#include "ui/dialog_presenter.h"
+#include "game/dialog_presenter.h"
 
 #include <QString>
 #include <functional>
@@ -16,7 +16,7 @@ namespace dialogs_test {
 struct DialogKind {
     const char* name; // the design's name
     // Asks the presenter for the dialog, with what a game might show in it.
-    std::function<void(ui::DialogPresenter&)> show;
+    std::function<void(game::DialogPresenter&)> show;
     QString picture; // the sign or the bulb it shows; empty for none
     // An OK button, which Enter, Space and a click press; such a dialog stands at the fixed
     // offset from the main window. One without is centred over it.

@@ -40,7 +40,7 @@ void expectPicture(const QDialog& dialog, QPoint topLeft, const QString& name) {
 // the dialog may grow beyond the design to hold three lines of the font at hand.
 struct MessageDesign {
     const char* name;
-    std::function<void(ui::DialogPresenter&)> show;
+    std::function<void(game::DialogPresenter&)> show;
     QString caption;
     QString message; // as the label shows it
     QString picture;
@@ -55,11 +55,10 @@ void PrintTo(const MessageDesign& design, std::ostream* out) {
 
 const MessageDesign kDesigns[] = {
     // The caption starts with an ideographic space.
-    {"GameOver",
-     [](ui::DialogPresenter& p) { p.showGameOver(QStringLiteral("\r\nツモがありません。")); },
+    {"GameOver", [](game::DialogPresenter& p) { p.showGameOver("\r\nツモがありません。", [] {}); },
      QStringLiteral("\u3000ゲームオーバー(0点)"), QStringLiteral("\nツモがありません。"),
      QStringLiteral("warning"), QSize(181, 97), QRect(58, 15, 123, 35), QRect(56, 64, 81, 25)},
-    {"cle", [](ui::DialogPresenter& p) { p.showClear(250, QStringLiteral("あなたは名人です。")); },
+    {"cle", [](game::DialogPresenter& p) { p.showClear(250, "あなたは名人です。", [] {}); },
      QStringLiteral("クリアー(250点)"), QStringLiteral("あなたは名人です。"),
      QStringLiteral("info"), QSize(188, 108), QRect(56, 20, 121, 41), QRect(56, 72, 81, 25)},
 };
@@ -106,7 +105,7 @@ TEST(ClearDialog, CaptionCarriesTheScore) {
          {std::pair{250, "クリアー(250点)"}, std::pair{0, "クリアー(0点)"},
           std::pair{300, "クリアー(300点)"}}) {
         QString shown;
-        runModal([&] { presenter.showClear(score, QStringLiteral("あなたは九級です。")); },
+        runModal([&] { presenter.showClear(score, "あなたは九級です。", [] {}); },
                  [&](QDialog& dialog) { shown = dialog.windowTitle(); });
         EXPECT_EQ(shown, QString::fromUtf8(caption));
     }
@@ -145,13 +144,13 @@ TEST_P(MessageFitTest, WholeMessageInSight) {
     const FitCase& c = GetParam();
     QWidget owner;
     ui::ExecPresenter presenter(owner);
-    const QString message = QString::fromUtf8(c.message);
+    const std::string message = c.message;
     const auto run = runModal(
         [&] {
             if (c.gameOver) {
-                presenter.showGameOver(message);
+                presenter.showGameOver(message, [] {});
             } else {
-                presenter.showClear(300, message);
+                presenter.showClear(300, message, [] {});
             }
         },
         [&](QDialog& dialog) {
@@ -171,11 +170,11 @@ INSTANTIATE_TEST_SUITE_P(Messages, MessageFitTest, ::testing::ValuesIn(kFitCases
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Asks for the dialog of this kind, but with this message.
-void showMessage(ui::DialogPresenter& presenter, const DialogKind& kind, const QString& message) {
+void showMessage(game::DialogPresenter& presenter, const DialogKind& kind, const QString& message) {
     if (std::string(kind.name) == "GameOver") {
-        presenter.showGameOver(message);
+        presenter.showGameOver(message.toStdString(), [] {});
     } else {
-        presenter.showClear(100, message);
+        presenter.showClear(100, message.toStdString(), [] {});
     }
 }
 

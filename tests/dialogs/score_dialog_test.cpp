@@ -28,7 +28,8 @@ using Rows = std::array<int, logic::kHistorySize>;
 struct ScoreTable {
     // Opens the table with these rows and runs check on it while it is open.
     void open(const Rows& rows, int total, const std::function<void(QDialog&)>& check) {
-        const auto run = dialogs_test::runModal([&] { presenter.showScores(rows, total); }, check);
+        const auto run =
+            dialogs_test::runModal([&] { presenter.showScores(rows, total, [] {}); }, check);
         EXPECT_TRUE(run.opened);
     }
 

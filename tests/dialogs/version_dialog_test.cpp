@@ -21,7 +21,7 @@ TEST(VersionDialog, HasItsDesign) {
     QWidget owner;
     ui::ExecPresenter presenter(owner);
     const auto run = dialogs_test::runModal(
-        [&] { presenter.showVersion(); },
+        [&] { presenter.showVersion([] {}); },
         [&](QDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Quorvaneのバージョン情報"));
             dialogs_test::expectDialogFrame(dialog, &owner, QSize(274, 77));

@@ -287,7 +287,7 @@ TEST(Board, DrawNumberRunsFromOneToTwentyThree) {
         ASSERT_EQ(g.window.captionOf(Caption::Nokori), QString::number(n));
         ASSERT_EQ(g.form->hand().wallPos, 14 + n);
         if (n < 23) {
-            ASSERT_EQ(g.form->判定().agariFlag, 0) << "draw " << n;
+            ASSERT_FALSE(logic::判定(g.form->hand()).complete()) << "draw " << n;
             g.pressTile(0);
         }
     }

@@ -1,16 +1,12 @@
 // The record is on disk as soon as a game has ended, before its dialog is closed: a run
 // that dies under the dialog, or later without closing its window, keeps the game.
-#include "app/unload_at_exit.h"
 #include "game_fixture.h"
 #include "support/capture_stderr.h"
 #include "support/scratch_dir.h"
 
-#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -120,78 +116,6 @@ TEST(EndingRecord, ASaveThatFailsAtAnEndingIsToldAndTheCloseTriesAgain) {
     EXPECT_EQ(err.text(), line + line);
     ASSERT_EQ(g.presenter.shown.size(), 3u);
     EXPECT_EQ(g.form->gameState(), game::GameState::Idle) << "the game went on after each failure";
-}
-
-// Runs `step` in a forked child, which is to end with exit() as Qt's X11 backend does when
-// the display goes away; gives its exit status.
-int statusOfChild(const std::function<void()>& step) {
-    std::cout.flush();
-    std::cerr.flush();
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        step();
-        _exit(99); // the step did not end the process
-    }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-// A game in play when the display goes away counts 0 and is saved, as a close would save
-// it; a window that has already unloaded is not saved a second time.
-TEST(EndingRecord, ARunEndedByExitSavesAsACloseWould) {
-    struct Case {
-        const char* name;
-        std::function<void(GameFixture&)> play; // ends with the exit
-        std::string after;
-    };
-    const auto overwrite = [](GameFixture& g, const char* bytes) {
-        scratch::writeBytes(g.recordPath().toStdString(), bytes);
-    };
-    const Case cases[] = {
-        {"during play: the game counts 0",
-         [](GameFixture& g) {
-             g.startWith("1122334455667", 9);
-             g.pressTile(0);
-             std::exit(1);
-         },
-         kAfterGameOver},
-        {"under the ending's dialog: the game is recorded once",
-         [](GameFixture& g) {
-             g.presenter.whileOpen = [] { std::exit(1); };
-             g.startWith("1122334455667", 9);
-             g.pressAgari();
-         },
-         kAfterGameOver},
-        {"from the idle board after a game over: the ring as it stands",
-         [](GameFixture& g) {
-             g.startWith("1122334455667", 9);
-             g.pressAgari();
-             std::exit(1);
-         },
-         kAfterGameOver},
-        {"after the window has unloaded: nothing more is written",
-         [&](GameFixture& g) {
-             g.startWith("1122334455667", 9);
-             g.window.close();
-             overwrite(g, "changed after the close");
-             std::exit(1);
-         },
-         "changed after the close"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        GameFixture g({.record = kBefore});
-        const int status = statusOfChild([&] {
-            app::UnloadAtExit unloadAtExit(g.window, *g.form);
-            c.play(g);
-        });
-        EXPECT_EQ(status, 1);
-        EXPECT_EQ(g.recordBytes(), c.after);
-        g.form.reset(); // this process's own window closes without saving
-    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The game test fixture.
 #include "game_fixture.h"
 
+#include "app/connect_game.h"
 #include "support/scratch_dir.h"
 #include "ui/dialogs/exec_presenter.h"
 
@@ -14,64 +15,42 @@ namespace testing_support {
 
 using ui::Caption;
 
-void RecordingPresenter::showGameOver(const QString& message) {
+void RecordingPresenter::showGameOver(const std::string& message, Closed closed) {
     ShownDialog dialog;
     dialog.kind = "GameOver";
-    dialog.message = message;
-    open(std::move(dialog));
+    dialog.message = QString::fromStdString(message);
+    open(std::move(dialog), closed);
 }
 
-void RecordingPresenter::showClear(int score, const QString& message) {
+void RecordingPresenter::showClear(int score, const std::string& message, Closed closed) {
     ShownDialog dialog;
     dialog.kind = "cle";
-    dialog.message = message;
+    dialog.message = QString::fromStdString(message);
     dialog.score = score;
-    open(std::move(dialog));
+    open(std::move(dialog), closed);
 }
 
 void RecordingPresenter::showScores(const std::array<int, logic::kHistorySize>& scoreRows,
-                                    int historyTotal) {
+                                    int historyTotal, Closed closed) {
     ShownDialog dialog;
     dialog.kind = "score";
     dialog.scoreRows = scoreRows;
     dialog.historyTotal = historyTotal;
-    open(std::move(dialog));
+    open(std::move(dialog), closed);
 }
 
-void RecordingPresenter::showVersion() {
+void RecordingPresenter::showVersion(Closed closed) {
     ShownDialog dialog;
     dialog.kind = "rokver";
-    open(std::move(dialog));
+    open(std::move(dialog), closed);
 }
 
-void RecordingPresenter::open(ShownDialog dialog) {
+void RecordingPresenter::open(ShownDialog dialog, const Closed& closed) {
     shown.push_back(std::move(dialog));
     if (whileOpen) {
         whileOpen();
     }
-}
-
-void AimedShuffle::aim(Wall from, const Wall& to) {
-    cells_.clear();
-    for (int cell = 1; cell <= logic::kWallSize; ++cell) {
-        int source = cell;
-        while (source <= logic::kWallSize && from[source] != to[cell]) {
-            ++source;
-        }
-        ASSERT_LE(source, logic::kWallSize) << "the wanted wall has other tiles than the wall";
-        std::swap(from[cell], from[source]);
-        cells_.push_back(cell);
-        cells_.push_back(source);
-    }
-}
-
-double AimedShuffle::next() {
-    if (cells_.empty()) {
-        return 0.5;
-    }
-    const int cell = cells_.front();
-    cells_.pop_front();
-    return (cell - 0.5) / logic::kWallSize; // the middle of the cell's share of [0, 1)
+    closed();
 }
 
 GameFixture::GameFixture(const GameOptions& options)
@@ -86,8 +65,11 @@ GameFixture::GameFixture(const GameOptions& options)
     }
     services.presenter = realDialogs ? realDialogs.get() : &presenter;
     services.beep = [this] { ++beeps; };
-    services.recordPath = recordPath();
+    store = std::make_unique<record::FileStore>(recordPath().toStdString());
+    services.record = store.get();
     form = std::make_unique<game::Form1>(window, services);
+    app::connectGame(window, *form);
+    runEnd = std::make_unique<app::RunEnd>(window, *form);
     form->Form_Load();
     window.show();
     window.activateWindow();
@@ -96,6 +78,7 @@ GameFixture::GameFixture(const GameOptions& options)
 
 GameFixture::~GameFixture() {
     // Without this the window's closing would write the record into a vanished directory.
+    runEnd.reset();
     form.reset();
 }
 
@@ -109,21 +92,7 @@ std::string GameFixture::recordBytes() const {
 }
 
 void GameFixture::dealNext(const std::string& held, int drawn) {
-    Wall wall{};
-    std::array<int, 10> left{0, 4, 4, 4, 4, 4, 4, 4, 4, 4};
-    int i = 1;
-    for (const char c : held) {
-        wall[i++] = c - '0';
-        --left[c - '0'];
-    }
-    wall[i++] = drawn;
-    --left[drawn];
-    for (int v = 1; v <= 9; ++v) {
-        while (left[v]-- > 0) {
-            wall[i++] = v;
-        }
-    }
-    aimed.aim(form->hand().wall, wall);
+    aimed.aim(form->hand().wall, wallDealing(held, drawn));
 }
 
 void GameFixture::dealNext(const std::string& tiles) {

@@ -3,12 +3,15 @@
 // counted beep.
 #pragma once
 
+#include "app/run_end.h"
+#include "game/dialog_presenter.h"
 #include "game/form1.h"
 #include "logic/hand.h"
 #include "logic/random_source.h"
+#include "record/file_store.h"
+#include "support/aimed_shuffle.h"
 #include "support/qstring_printer.h"
 #include "support/window_controls.h"
-#include "ui/dialog_presenter.h"
 #include "ui/main_window.h"
 
 #include <QTemporaryDir>
@@ -33,22 +36,6 @@ inline void PrintTo(GameState state, std::ostream* out) {
 
 namespace testing_support {
 
-using Wall = std::array<int, logic::kWallSize + 1>; // cells 1..36, as in logic::Hand
-
-// Steers the game's own shuffle to a wall that a test names. The shuffle swaps the two cells
-// it draws, 36 times; once aimed, the next shuffle's draws bring the wanted tile into cell 1,
-// then into cell 2, and so on. Unaimed, it draws one cell twice, so that the swap changes
-// nothing and the deal deals the wall as it stands.
-class AimedShuffle final : public logic::RandomSource {
-  public:
-    // The next shuffle turns the wall `from` into `to`, which holds the same tiles.
-    void aim(Wall from, const Wall& to);
-    double next() override;
-
-  private:
-    std::deque<int> cells_; // the cells the next draws give, in the order they are drawn
-};
-
 // Really shuffles, and alike on every machine: a linear congruential generator, whole-number
 // arithmetic only, so that a test can name the deals it gives.
 class KnownRandom final : public logic::RandomSource {
@@ -71,20 +58,20 @@ struct ShownDialog {
     int historyTotal = 0;                             // and their total
 };
 
-class RecordingPresenter final : public ui::DialogPresenter {
+class RecordingPresenter final : public game::DialogPresenter {
   public:
-    void showGameOver(const QString& message) override;
-    void showClear(int score, const QString& message) override;
-    void showScores(const std::array<int, logic::kHistorySize>& scoreRows,
-                    int historyTotal) override;
-    void showVersion() override;
+    void showGameOver(const std::string& message, Closed closed) override;
+    void showClear(int score, const std::string& message, Closed closed) override;
+    void showScores(const std::array<int, logic::kHistorySize>& scoreRows, int historyTotal,
+                    Closed closed) override;
+    void showVersion(Closed closed) override;
 
     std::vector<ShownDialog> shown;
     // Runs while the dialog counts as open, before the game goes on as if it had been closed.
     std::function<void()> whileOpen;
 
   private:
-    void open(ShownDialog dialog);
+    void open(ShownDialog dialog, const Closed& closed);
 };
 
 // How a run starts; each option names what it changes, e.g. GameFixture g({.shuffles = true}).
@@ -126,11 +113,15 @@ class GameFixture {
     QTemporaryDir dir;
     ui::MainWindow window;
     RecordingPresenter presenter;
-    std::unique_ptr<ui::DialogPresenter> realDialogs; // with realDialogs
+    std::unique_ptr<game::DialogPresenter> realDialogs; // with realDialogs
     AimedShuffle aimed;
     KnownRandom shuffling;
     int beeps = 0;
+    std::unique_ptr<record::FileStore> store;
     std::unique_ptr<game::Form1> form;
+    // The end of the run as the game has it: the window's closing, close requests from the
+    // session and exit() all unload the game.
+    std::unique_ptr<app::RunEnd> runEnd;
 
   private:
     QString recordPath_;

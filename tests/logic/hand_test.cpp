@@ -149,8 +149,26 @@ TEST(Deal, DrawsTakeTheWallInOrderUpToTheTwentyThird) {
         ASSERT_EQ(h.hand[0], h.wall[13 + draw]) << "draw " << draw;
         EXPECT_EQ(h.wallUsedUp(), draw == 23) << "draw " << draw;
         if (draw < 23) {
-            h.discardTile(0);
+            ASSERT_TRUE(h.discardTile(0)) << "draw " << draw;
         }
+    }
+}
+
+// After the 23rd draw the hand itself draws no more: a discard is refused and nothing moves.
+TEST(Deal, NoDiscardPastTheEndOfTheWall) {
+    logic::Hand h;
+    h.buildWall();
+    h.dealHand();
+    for (int draw = 1; draw < 23; ++draw) {
+        h.discardTile(0);
+    }
+    ASSERT_TRUE(h.wallUsedUp());
+    for (const int slot : {0, 5, 13}) {
+        const logic::Hand before = h;
+        EXPECT_FALSE(h.discardTile(slot)) << "slot " << slot;
+        EXPECT_EQ(h.hand, before.hand) << "slot " << slot;
+        EXPECT_EQ(h.tileCount, before.tileCount) << "slot " << slot;
+        EXPECT_EQ(h.wallPos, before.wallPos) << "slot " << slot;
     }
 }
 

@@ -11,14 +11,20 @@ namespace ui {
 
 ExecPresenter::ExecPresenter(QWidget& owner) : owner_(owner) {}
 
-void ExecPresenter::showGameOver(const QString& message) {
-    MessageDialog gameOver(&owner_, gameOverDesign(), message);
-    showPlaced(gameOver);
+void ExecPresenter::showGameOver(const std::string& message, Closed closed) {
+    {
+        MessageDialog gameOver(&owner_, gameOverDesign(), QString::fromStdString(message));
+        showPlaced(gameOver);
+    }
+    closed();
 }
 
-void ExecPresenter::showClear(int score, const QString& message) {
-    MessageDialog cle(&owner_, clearDesign(score), message);
-    showPlaced(cle);
+void ExecPresenter::showClear(int score, const std::string& message, Closed closed) {
+    {
+        MessageDialog cle(&owner_, clearDesign(score), QString::fromStdString(message));
+        showPlaced(cle);
+    }
+    closed();
 }
 
 void ExecPresenter::showPlaced(QDialog& dialog) {
@@ -28,14 +34,20 @@ void ExecPresenter::showPlaced(QDialog& dialog) {
 
 // The score table and the version dialog centre themselves over the main window.
 void ExecPresenter::showScores(const std::array<int, logic::kHistorySize>& scoreRows,
-                               int historyTotal) {
-    ScoreDialog score(&owner_, scoreRows, historyTotal);
-    score.exec();
+                               int historyTotal, Closed closed) {
+    {
+        ScoreDialog score(&owner_, scoreRows, historyTotal);
+        score.exec();
+    }
+    closed();
 }
 
-void ExecPresenter::showVersion() {
-    VersionDialog rokver(&owner_);
-    rokver.exec();
+void ExecPresenter::showVersion(Closed closed) {
+    {
+        VersionDialog rokver(&owner_);
+        rokver.exec();
+    }
+    closed();
 }
 
 } // namespace ui

@@ -79,10 +79,9 @@ const page = {
     showVersion: () => dialogs.showVersion(closed),
     saveRecord: (text) => store.write(text),
 };
-// The dialog is closed: the flow goes on where it showed it. Later, not inside the click, so
-// that the page has settled first.
+// The dialog is closed: the flow goes on where it showed it, before the next input arrives.
 function closed() {
-    setTimeout(() => core._qv_dialog_closed(), 0);
+    core._qv_dialog_closed();
 }
 
 let ended = false;
