@@ -39,7 +39,8 @@ class Server:
 
     def __init__(self, site, port=0):
         self.proc = subprocess.Popen([sys.executable, str(SERVE), str(site), str(port)],
-                                     stdout=subprocess.PIPE, text=True)
+                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                     text=True)
         self.url = self.proc.stdout.readline().strip()
         if not self.url.startswith("http://127.0.0.1:"):
             self.stop()

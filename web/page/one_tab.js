@@ -17,12 +17,17 @@ export class OneGame {
         this.title = doc.title;
     }
 
-    // Resolves once this tab may play. Without Web Locks (an old browser) it plays at once.
+    // Resolves once this tab may play. Without Web Locks (an old browser, or site data refused,
+    // where there is no record to share either) it plays at once.
     claim() {
         if (!globalThis.navigator?.locks || !globalThis.BroadcastChannel) return Promise.resolve();
         this.channel = new BroadcastChannel(CHANNEL);
         this.channel.onmessage = (e) => this.heard(e.data);
         return new Promise((play) => {
+            const alone = () => {
+                this.hideNotice();
+                play();
+            };
             let taken = false;
             navigator.locks.request(LOCK, { ifAvailable: true }, (lock) => {
                 if (lock === null) {
@@ -34,8 +39,8 @@ export class OneGame {
                 if (!taken) return;
                 this.showNotice();
                 this.channel.postMessage('here');
-                navigator.locks.request(LOCK, () => this.hold(play));
-            });
+                navigator.locks.request(LOCK, () => this.hold(play)).catch(alone);
+            }, alone);
         });
     }
 
