@@ -363,6 +363,9 @@ class TwoTabs(SiteCase):
                "the notice")
         self.assertFalse(b.ready())
         self.assertIn("別のタブ", b.js("return document.getElementById('elsewhere').textContent"))
+        # It shows no board of its own while it waits.
+        self.assertEqual(b.js("return getComputedStyle(document.getElementById('area'))"
+                              ".visibility"), "hidden")
         self.assertIsNone(b.stored())  # the first window played on, unsaved
 
         b.click("takeOver")

@@ -99,10 +99,12 @@ export class OneGame {
         });
         box.append(text, take);
         doc.body.append(box);
+        doc.body.classList.add('elsewhere');
         take.focus();
     }
 
     hideNotice() {
         this.doc.getElementById('elsewhere')?.remove();
+        this.doc.body.classList.remove('elsewhere');
     }
 }
