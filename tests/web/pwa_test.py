@@ -461,6 +461,27 @@ class RecordFile(SiteCase):
         b.wait(lambda: b.stored() == loaded, "the loaded record at the idle board")
         self.assertNotEqual(b.board()["label3"], rank)
 
+    def test_a_file_is_read_as_the_game_reads_its_record(self):
+        b = self.browser
+        b.open(self.url)
+        empty = [None] * 12
+        cases = {
+            "commas split items": ("3,120,45\r\n7\r\n", [3, 120, 45, 7] + empty[4:]),
+            "text reads as empty": ("5\r\nabc\r\n7\r\n", [5, None, 7] + empty[3:]),
+            "LF line ends": ("2\n10\n20\n", [2, 10, 20] + empty[3:]),
+            "a long tail after the twelfth": (
+                record_text(list(range(1, 12)) + [1]) + "9\r\n" * 20000,
+                list(range(1, 12)) + [1]),
+        }
+        for name, (content, values) in cases.items():
+            with self.subTest(name):
+                path = self.scratch / f"{name.replace(' ', '_')}.ema"
+                path.write_bytes(content.encode())
+                b.choose_file(path)
+                b.wait(lambda: b.stored() == record_text(values), f"the record of {name}",
+                       timeout=5)
+                self.assertFalse(b.board()["refused"])
+
     def test_a_file_that_is_no_record_is_refused_and_the_record_kept(self):
         b = self.browser
         b.open(self.url)

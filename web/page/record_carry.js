@@ -17,7 +17,8 @@ export class RecordCarry {
         this.store = store;
         this.restart = restart;
         this.idle = idle;
-        this.values = core.cwrap('qv_record_values', 'number', ['string']);
+        this.chunk = core.cwrap('qv_record_chunk', null, ['string']);
+        this.readRecord = core.cwrap('qv_record_read', 'string', []);
         this.maxBytes = core._qv_record_max_bytes();
         this.pending = null;
         this.build();
@@ -75,7 +76,8 @@ export class RecordCarry {
         this.applyWhenIdle();
     }
 
-    // The file's text, or null when it is refused (and the player told why).
+    // The record the core reads in the file, as twelve lines; null when the file is refused
+    // (and the player told why).
     async read(file) {
         const keep = '記録はそのままです。';
         if (file.size > this.maxBytes) {
@@ -95,11 +97,24 @@ export class RecordCarry {
                 true);
             return null;
         }
-        if (this.values(text) === 0) {
+        const record = this.parse(text);
+        if (record.split('\r\n').every((value) => value === '')) {
             this.say(`${file.name} は成績の記録ではありません（数値がありません）。${keep}`, true);
             return null;
         }
-        return text;
+        return record;
+    }
+
+    // The core's reading of `text`, handed over in pieces that never split a character.
+    parse(text) {
+        const PIECE = 1024;
+        for (let at = 0; at < text.length;) {
+            let end = Math.min(at + PIECE, text.length);
+            if (end < text.length && /[\ud800-\udbff]/.test(text[end - 1])) --end;
+            this.chunk(text.slice(at, end));
+            at = end;
+        }
+        return this.readRecord();
     }
 
     applyWhenIdle() {
