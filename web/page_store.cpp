@@ -10,7 +10,6 @@ record::Record PageStore::load() {
 }
 
 void PageStore::save(const std::string& bytes) {
-    ++saves_;
     // A refused save is told to the player by the page, once; the game goes on.
     qv_page_save_record(bytes.c_str());
 }

@@ -18,12 +18,8 @@ class PageStore final : public record::RecordStore {
     record::Record load() override;
     void save(const std::string& bytes) override;
 
-    // How many saves the page has been asked for; each ending asks for one.
-    int saves() const { return saves_; }
-
   private:
     std::optional<std::string> kept_;
-    int saves_ = 0;
 };
 
 } // namespace web

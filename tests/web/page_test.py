@@ -173,6 +173,10 @@ class IdleBoardTest(PageTest):
         expected = sorted(held[:4] + held[5:] + [drawn])
         self.assertEqual(self.p.hand()[0], expected)
         self.assertEqual(self.b.board()["nokori"], "3")
+        # A double click is two presses, two discards.
+        self.b.press("Te0", clicks=1)
+        self.b.press("Te0", clicks=2)
+        self.b.wait(lambda: self.b.board()["nokori"] == "5", "two discards")
 
 
 class EndingsTest(PageTest):
@@ -199,6 +203,8 @@ class EndingsTest(PageTest):
         self.b.key("Escape")
         time.sleep(0.1)
         self.assertEqual(self.b.board()["dialog"], "GameOver")
+        # The press on agari that opened it left the focus on OK, so Enter and Space close it.
+        self.assertEqual(self.b.js("return document.activeElement.className"), "ok")
         self.b.press_in_dialog("GameOver", ".closebox")
         self.b.wait_idle()
         self.assertEqual(self.b.board()["tiles"], ["裏"] * 14)
@@ -355,6 +361,11 @@ class KeysTest(PageTest):
         self.b.wait(lambda: self.b.board()["nokori"] != before, "Enter presses the tile")
         self.b.press("Te0")
         self.assertFalse(area_ring(), "a mouse press takes the ring away")
+        # The menu's access keys: Alt+G opens ゲーム, S chooses 成績表.
+        self.b.key("g", code="KeyG", modifiers=1)
+        self.assertEqual(active(), "mnuRet")
+        self.b.key("s")
+        self.b.wait_dialog("score")
 
     def test_the_score_table_and_version_dialog_keep_the_clock_running(self):
         self.p.start()

@@ -131,7 +131,10 @@ function wirePresses() {
     const taps = new Taps();
     const onPress = (el, act) => {
         el.addEventListener('mousedown', (e) => {
-            if (el !== agari || e.button !== 0) e.preventDefault();
+            // The focus is placed here, before the press acts: a dialog that the press opens
+            // then keeps it. A tile never takes it from the mouse, as on the desktop.
+            e.preventDefault();
+            if (el === agari) agari.focus({ preventScroll: true });
             act(e.detail);
         });
         el.addEventListener('pointerdown', (e) => {

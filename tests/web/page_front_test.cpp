@@ -1,0 +1,114 @@
+// The page's front end of the game, natively: what it hands the page's script for each
+// dialog, that the flow goes on only once the page says a dialog has closed, and the record it
+// writes when the page is hidden.
+#include "page_calls_recorder.h"
+#include "web/page_presenter.h"
+#include "web/page_run.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using webtest::pageCalls;
+
+const std::string kFirstRun = "1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n\r\n";
+
+class PageFrontTest : public ::testing::Test {
+  protected:
+    void SetUp() override { webtest::reset(); }
+};
+
+TEST_F(PageFrontTest, TheDialogsAreHandedOverWithTheirTexts) {
+    web::PagePresenter presenter;
+    presenter.showClear(250, "m", [] {});
+    presenter.showScores({120, 45, 0, 0, 0, 0, 0, 0, 0, 300}, 465, [] {});
+    presenter.showGameOver("上がっていません。\r\n\r\nノーテンです。", [] {});
+    presenter.showVersion([] {});
+    ASSERT_EQ(pageCalls().dialogs.size(), 4u);
+    EXPECT_EQ(pageCalls().dialogs[0], "clear: クリアー(250点)|m");
+    EXPECT_EQ(pageCalls().dialogs[1],
+              "scores:    1:\r\n    2:\r\n    3:\r\n    4:\r\n    5:\r\n    6:\r\n    7:\r\n"
+              "    8:\r\n    9:\r\n   10:\r\n合計:|120\r\n45\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"
+              "300\r\n465");
+    EXPECT_EQ(pageCalls().dialogs[2], "game over: 上がっていません。\r\n\r\nノーテンです。");
+    EXPECT_EQ(pageCalls().dialogs[3], "version");
+}
+
+TEST_F(PageFrontTest, TheFlowGoesOnOnceWhenThePageSaysTheDialogClosed) {
+    web::PagePresenter presenter;
+    int goneOn = 0;
+    presenter.showGameOver("m", [&] { ++goneOn; });
+    EXPECT_EQ(goneOn, 0) << "nothing waits: the flow goes on later";
+    EXPECT_TRUE(presenter.endingOpen());
+    presenter.dialogClosed();
+    EXPECT_EQ(goneOn, 1);
+    EXPECT_FALSE(presenter.endingOpen());
+    presenter.dialogClosed();
+    EXPECT_EQ(goneOn, 1) << "a second close report runs nothing";
+    presenter.showScores({}, 0, [&] { ++goneOn; });
+    EXPECT_FALSE(presenter.endingOpen()) << "the score table is no ending";
+}
+
+TEST_F(PageFrontTest, AContinuationMayOpenTheNextDialog) {
+    web::PagePresenter presenter;
+    bool second = false;
+    presenter.showVersion([&] { presenter.showGameOver("m", [&] { second = true; }); });
+    presenter.dialogClosed();
+    presenter.dialogClosed();
+    EXPECT_TRUE(second);
+}
+
+TEST_F(PageFrontTest, AFirstRunReadsNothingAndAHiddenIdlePageWritesTheFirstRunsRecord) {
+    web::PageRun run(1, std::nullopt);
+    run.form().Form_Load();
+    EXPECT_EQ(pageCalls().tiles, std::vector<std::string>(14, "back"));
+    EXPECT_EQ(run.recordIfClosed(), kFirstRun);
+}
+
+TEST_F(PageFrontTest, TheKeptRecordIsReadWithTheGamesParser) {
+    web::PageRun run(1, "3\r\n120\r\n45\r\n\r\nabc\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n");
+    run.form().Form_Load();
+    EXPECT_EQ(run.form().history().historyTotal, 165);
+    EXPECT_EQ(run.recordIfClosed(),
+              "3\r\n120\r\n45\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n");
+    run.form().agari_MouseDown();
+    EXPECT_EQ(pageCalls().tiles[1].substr(1), "/0") << "tile set 2 goes on to characters";
+}
+
+TEST_F(PageFrontTest, AGameInPlayCountsAs0WhenThePageIsHiddenAndGoesOnUnchanged) {
+    web::PageRun run(1, std::nullopt);
+    run.form().Form_Load();
+    run.form().agari_MouseDown();
+    const std::string hidden = run.recordIfClosed();
+    EXPECT_EQ(hidden, "2\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n");
+    EXPECT_EQ(run.recordIfClosed(), hidden) << "hiding again records the game once";
+    EXPECT_EQ(run.form().gameState(), game::GameState::InPlay);
+    EXPECT_EQ(run.form().history().historyPos, 1) << "the run itself is left as it is";
+    // Closed now, the run writes what the hidden page wrote.
+    run.form().Form_Unload();
+    ASSERT_FALSE(pageCalls().saves.empty());
+    EXPECT_EQ(pageCalls().saves.back(), hidden);
+}
+
+TEST_F(PageFrontTest, AnEndingsDialogOpenWhenThePageIsHiddenRecordsTheGameOnce) {
+    web::PageRun run(1, std::nullopt);
+    run.form().Form_Load();
+    run.form().agari_MouseDown();
+    // A declaration of a hand that is not complete; a complete one is thrown away instead.
+    run.form().agari_MouseDown();
+    if (pageCalls().dialogs.empty()) {
+        run.form().Te_MouseDown(0);
+    }
+    ASSERT_EQ(pageCalls().dialogs.size(), 1u);
+    ASSERT_EQ(pageCalls().saves.size(), 1u) << "saved at the ending, before its dialog";
+    EXPECT_EQ(pageCalls().beeps, 1);
+    EXPECT_FALSE(pageCalls().timerOn);
+    EXPECT_EQ(run.recordIfClosed(), pageCalls().saves.back());
+    EXPECT_EQ(pageCalls().agariCaption, "上がり") << "the board waits for the dialog";
+    run.presenter().dialogClosed();
+    EXPECT_EQ(pageCalls().agariCaption, "スタート");
+    EXPECT_FALSE(pageCalls().agariDeclares);
+    EXPECT_EQ(run.recordIfClosed(), pageCalls().saves.back());
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+// One run of the game in the page: the core's Form1 with the page's view, presenter and store,
+// from the startup to the end of the run.
+#pragma once
+
+#include "game/form1.h"
+#include "logic/random_source.h"
+#include "web/page_presenter.h"
+#include "web/page_store.h"
+#include "web/page_view.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace web {
+
+class PageRun {
+  public:
+    // `seed`: once per run, from the clock (the page's tests pin it); `kept`: the record the
+    // browser kept, if any.
+    PageRun(std::uint64_t seed, std::optional<std::string> kept);
+    PageRun(const PageRun&) = delete;
+    PageRun& operator=(const PageRun&) = delete;
+
+    game::Form1& form() { return form_; }
+    PagePresenter& presenter() { return presenter_; }
+
+    // The twelve lines that a close would write now, the run left as it is: the page writes
+    // them whenever it is hidden, as it may never be shown again. A game in play counts as 0,
+    // unless its ending has recorded it already (its dialog is open).
+    std::string recordIfClosed() const;
+
+  private:
+    logic::SeededRandom random_;
+    PageView view_;
+    PagePresenter presenter_;
+    PageStore store_;
+    game::Form1 form_;
+};
+
+} // namespace web
