@@ -74,6 +74,11 @@ class Browser:
         driver = shutil.which("chromedriver") or "/usr/bin/chromedriver"
         self.driver = webdriver.Chrome(service=Service(driver), options=options)
         self.driver.set_script_timeout(30)
+        try:  # the preference is enough on some releases, the protocol needed on others
+            self.cdp("Browser.setDownloadBehavior", behavior="allow",
+                     downloadPath=str(self.downloads))
+        except Exception:
+            pass
 
     def quit(self):
         try:
