@@ -384,6 +384,29 @@ class TwoTabs(SiteCase):
         self.assertTrue(b.js("return document.getElementById('area').classList.contains('ended')"))
         self.assertIsNotNone(b.js("return document.getElementById('again')"))
 
+    def test_taking_over_under_an_ending_records_that_game_once(self):
+        b = self.browser
+        b.open(self.url)
+        first = b.driver.current_window_handle
+        b.start_game()
+        b.click("agari")  # a wrong declaration: the game is over and recorded as 0
+        b.wait(lambda: b.board()["dialog"] == "GameOver", "the game over")
+        once = record_text([2] + [0] * 10 + [1])
+        self.assertEqual(b.stored(), once)
+
+        b.driver.switch_to.new_window("window")
+        b.driver.get(self.url)
+        b.wait(lambda: b.js("return document.getElementById('takeOver') !== null"),
+               "the notice")
+        b.click("takeOver")
+        b.wait(b.ready, "the second window's game")
+        self.assertEqual(b.stored(), once)
+        b.driver.switch_to.window(first)
+        self.assertIsNone(b.board()["dialog"])
+        self.assertTrue(b.js("return document.getElementById('area').classList.contains('ended')"))
+        time.sleep(0.3)
+        self.assertEqual(b.stored(), once)
+
     def test_a_killed_tab_lets_go_by_itself(self):
         b = self.browser
         b.open(self.url)

@@ -86,8 +86,12 @@ function closed() {
 
 let ended = false;
 let idleBoard = false; // the idle board shows (the button starts a game)
-const oneGame = new OneGame(doc, () => endRun({
-    text: 'このタブのゲームを記録して、別のタブに移りました。', again: 'このタブで遊ぶ', close: false }));
+const oneGame = new OneGame(doc, () => {
+    endRun({ text: 'このタブのゲームを記録して、別のタブに移りました。', again: 'このタブで遊ぶ',
+        close: false });
+    // An ending's dialog goes with the run: its game is recorded already.
+    for (const open of doc.querySelectorAll('dialog[open]')) open.close();
+});
 const game = {
     agari: () => !ended && core._qv_agari(),
     te: (slot) => !ended && core._qv_te_mousedown(slot),
