@@ -145,6 +145,10 @@ class IdleBoardTest(PageTest):
         self.assertFalse(board["nokoriShown"])
         self.assertFalse(board["retEnabled"])
         self.assertEqual(self.b.driver.title, "Quorvane")
+        # Everything the page loaded came from the site itself.
+        loaded = self.b.js("return performance.getEntriesByType('resource').map((e) => e.name)")
+        self.assertTrue(any(u.endswith("/quorvane.wasm") for u in loaded), loaded)
+        self.assertEqual([u for u in loaded if not u.startswith(SERVER.url)], [])
         self.b.press("Te5")
         self.assertEqual(self.b.board()["tiles"], ["裏"] * 14)
 
@@ -444,8 +448,13 @@ class PicturesTest(PageTest):
     def test_a_phone_screen_scales_the_whole_area_evenly(self):
         self.b.cdp("Emulation.setDeviceMetricsOverride", width=390, height=844,
                    deviceScaleFactor=3, mobile=True)
+        self.b.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         self.open()
-        self.p.start()
+        # Played with a finger: a tap is a press.
+        self.b.tap("agari")
+        self.b.wait(lambda: self.b.board()["agari"] == "上がり", "a game started by a tap")
+        self.b.tap("Te0")
+        self.b.wait(lambda: self.b.board()["nokori"] == "2", "a tile discarded by a tap")
         rect = self.b.js("const r = document.getElementById('area').getBoundingClientRect();"
                          "return [r.left, r.top, r.width, r.height];")
         self.assertLessEqual(rect[0] + rect[2], 390)
@@ -454,6 +463,7 @@ class PicturesTest(PageTest):
         shots = os.environ.get("QUORVANE_SHOTS")
         if shots:
             Path(shots, "phone.png").write_bytes(self.b.screenshot())
+        self.b.cdp("Emulation.setTouchEmulationEnabled", enabled=False)
         self.b.cdp("Emulation.clearDeviceMetricsOverride")
 
 

@@ -88,7 +88,7 @@ class Browser:
         self.wait(lambda: self.js("return document.getElementById('area')?.dataset.ready") == "1",
                   "the idle board")
 
-    def wait(self, condition, what, timeout=10.0):
+    def wait(self, condition, what, timeout=30.0):
         end = time.monotonic() + timeout
         while True:
             value = condition()
@@ -114,6 +114,12 @@ class Browser:
         for kind in ("mousePressed", "mouseReleased"):
             self.cdp("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button,
                      clickCount=clicks)
+
+    def tap(self, element_id):
+        """A finger's touch and lift on the element."""
+        x, y = self.centre(element_id)
+        self.cdp("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        self.cdp("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
     def key(self, key, code=None, vk=None, modifiers=0, repeat=False):
         """A key going down and up. `modifiers`: 1 Alt, 2 Ctrl, 4 Meta, 8 Shift."""

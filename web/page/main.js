@@ -203,4 +203,10 @@ async function start() {
 }
 
 fit();
-start();
+start().catch((e) => {
+    // A browser without WebAssembly, or one that refuses it: nothing to play, and it is said.
+    area.classList.remove('loading');
+    area.inert = true;
+    notice.textContent = 'このブラウザーではゲームを動かせません。';
+    throw e;
+});
