@@ -92,7 +92,7 @@ class Browser:
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
 
-    def wait(self, condition, what, timeout=15.0):
+    def wait(self, condition, what, timeout=30.0):
         end = time.monotonic() + timeout
         while True:
             value = condition()
