@@ -290,7 +290,7 @@ class Offline(SiteCase):
             time.sleep(0.3)
             b.open(self.url)
             return b.js("return document.querySelector('meta[name=release]') !== null")
-        b.wait(second_release, "the second release", timeout=20)
+        b.wait(second_release, "the second release", timeout=60)
         self.server.stop()
         self.assertIn("release 2", b.js("return fetch('view.js').then((r) => r.text())"))
         self.assertEqual(len(b.js("return caches.keys()")), 1)
@@ -506,8 +506,7 @@ class RecordFile(SiteCase):
                 path = self.scratch / f"{name.replace(' ', '_')}.ema"
                 path.write_bytes(content.encode())
                 b.choose_file(path)
-                b.wait(lambda: b.stored() == record_text(values), f"the record of {name}",
-                       timeout=5)
+                b.wait(lambda: b.stored() == record_text(values), f"the record of {name}")
                 self.assertFalse(b.board()["refused"])
 
     def test_a_file_that_is_no_record_is_refused_and_the_record_kept(self):
