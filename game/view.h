@@ -3,6 +3,8 @@
 // knows which one it drives.
 #pragma once
 
+#include "logic/counts.h"
+
 #include <cstdint>
 #include <string>
 
@@ -20,7 +22,7 @@ inline constexpr ColourWord kTeal = 0x808000;      // the score table's back
 inline constexpr ColourWord kCyan = 0xFFFF00;      // the score table's text
 
 // Te(0..13): slot 0 the drawn tile, set apart on the right; slots 1..13 the held tiles.
-inline constexpr int kTileSlots = 14;
+using logic::kTileSlots;
 
 // The labels and the button whose caption or text colour the flow sets. Label2 ("得点") only
 // ever changes colour; agari only its caption.

@@ -3,6 +3,10 @@
 
 namespace logic {
 
+// The fourteen tiles of a hand, one picture each: slot 0 the drawn tile, slots 1..13 the
+// tiles held.
+inline constexpr int kTileSlots = 14;
+
 // A game starts with this many seconds on the clock. A clear scores the seconds left, so no
 // game scores more; the record file and the score table rely on that bound too.
 inline constexpr int kGameSeconds = 300;

@@ -20,7 +20,7 @@ void Hand::shuffleWall(RandomSource& random) {
 
 void Hand::dealHand() {
     wallPos = kFirstDraw;
-    for (int k = 1; k <= 13; ++k) {
+    for (int k = 1; k < kTileSlots; ++k) {
         hand[k] = wall[k];
     }
     ソート();
@@ -28,7 +28,7 @@ void Hand::dealHand() {
 
 void Hand::ソート() {
     tileCount.fill(0);
-    for (int k = 1; k <= 13; ++k) {
+    for (int k = 1; k < kTileSlots; ++k) {
         ++tileCount[hand[k]];
     }
     int n = 0;

@@ -2,6 +2,7 @@
 // the count of each value and the draw position.
 #pragma once
 
+#include "counts.h"
 #include "random_source.h"
 
 #include <array>
@@ -18,7 +19,7 @@ struct Hand {
     // draw has been taken.
     int wallPos = 0;
     // hand[0] is the drawn tile; hand[1..13] the held tiles, ascending after ソート.
-    std::array<int, 14> hand{};
+    std::array<int, kTileSlots> hand{};
     // tileCount[1..9] over all fourteen tiles; cell 0 unused.
     std::array<int, 10> tileCount{};
 

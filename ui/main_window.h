@@ -32,7 +32,6 @@ class MainWindow : public QMainWindow, public game::View {
   public:
     static constexpr int kClientWidth = 491;
     static constexpr int kClientHeight = 165;
-    static constexpr int kTileCount = game::kTileSlots;
 
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -88,7 +87,7 @@ class MainWindow : public QMainWindow, public game::View {
     QSize placeCentred();
 
     QWidget* board_ = nullptr;
-    std::array<TilePicture*, kTileCount> te_{};
+    std::array<TilePicture*, logic::kTileSlots> te_{};
     PressButton* agari_ = nullptr;
     QLabel* nokori_ = nullptr;
     QLabel* label1_ = nullptr;

@@ -122,7 +122,8 @@ TEST_F(Installed, MetadataReleaseIsTheGamesVersionOnItsChangelogDate) {
     char iso[16];
     std::strftime(iso, sizeof iso, "%Y-%m-%d", &date);
 
-    // The installed metadata is the committed one with that release filled in.
+    // The installed metadata is the committed one with that release filled in, and the app id
+    // where it names the game and its menu entry.
     std::string expected =
         scratch::readBytes(QUORVANE_SOURCE_DIR "/dist/" + kAppId + ".metainfo.xml.in");
     const std::string placeholder =
@@ -131,6 +132,12 @@ TEST_F(Installed, MetadataReleaseIsTheGamesVersionOnItsChangelogDate) {
     expected.replace(expected.find(placeholder), placeholder.size(),
                      "<release version=\"" QUORVANE_VERSION "\" date=\"" + std::string(iso) +
                          "\"/>");
+    const std::string appId = "@QUORVANE_APP_ID@";
+    for (const char* element : {"<id>", "<launchable type=\"desktop-id\">"}) {
+        const auto at = expected.find(element + appId);
+        ASSERT_NE(at, std::string::npos) << element;
+        expected.replace(at + std::string(element).size(), appId.size(), kAppId);
+    }
     EXPECT_EQ(scratch::readBytes(metainfoFile()), expected);
 }
 
