@@ -23,6 +23,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         ".wasm": "application/wasm",
         ".png": "image/png",
         ".ico": "image/vnd.microsoft.icon",
+        ".webmanifest": "application/manifest+json",
     }
 
     def end_headers(self):

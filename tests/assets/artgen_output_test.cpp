@@ -59,7 +59,7 @@ TEST(ArtGenerator, RedrawsExactlyTheCommittedPictures) {
 
     const QStringList drawn = QDir(out.path()).entryList(QDir::Files, QDir::Name);
     const QStringList committed = committedPictures();
-    EXPECT_EQ(drawn.size(), 96) << "84 tiles (28 at three sizes), 3 icon files and 9 PNGs";
+    EXPECT_EQ(drawn.size(), 98) << "84 tiles (28 at three sizes), 3 icon files and 11 PNGs";
     ASSERT_EQ(drawn, committed);
     const QDir assets(QStringLiteral(QUORVANE_ASSETS_DIR));
     for (const QString& name : drawn) {

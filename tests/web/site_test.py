@@ -8,8 +8,10 @@ from pathlib import Path
 
 SITE = None
 # Goal for the whole site, each file compressed as a host sends it (gzip -9): the players on
-# phones download it on every first visit.
-GOAL_BYTES = 96 * 1024
+# phones download it on every first visit, the service worker fetching all of it at once. The
+# page takes about 84 KiB of it; the bulb for the home screen at 192 and 512 pixels (about
+# 15 KiB, antialiased and so hardly compressible), the manifest and the worker the rest.
+GOAL_BYTES = 112 * 1024
 
 
 def compressed_size(site):

@@ -75,8 +75,9 @@ bool writeIcons(const QDir& dir) {
         ok &= writeImage(dir, QStringLiteral("bulb-%1.png").arg(size),
                          drawIcon(Icon::Bulb, size, IconStyle::Palette), "PNG");
     }
-    // The desktop's icon theme takes the bulb at its usual sizes, 128 for software centres.
-    for (const int size : {16, 32, 64, 128}) {
+    // The desktop's icon theme takes the bulb at its usual sizes, 128 for software centres;
+    // the browser edition's manifest at 192 and 512, the sizes a home screen asks for.
+    for (const int size : {16, 32, 64, 128, 192, 512}) {
         ok &= writeImage(dir, QStringLiteral("quorvane-%1.png").arg(size),
                          drawIcon(Icon::Bulb, size, IconStyle::TrueColour), "PNG");
     }

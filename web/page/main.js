@@ -7,6 +7,11 @@ import { Keys } from './keys.js';
 import { MenuBar } from './menu.js';
 import { RecordStore } from './store.js';
 import { PageView } from './view.js';
+// At home on phones and across tabs: offline play, touch, one game per record, the record file.
+import { keepSiteOffline } from './offline.js';
+import { OneGame } from './one_tab.js';
+import { RecordCarry } from './record_carry.js';
+import { Taps, largestScale } from './touch.js';
 
 const AREA_WIDTH = 491;
 const AREA_HEIGHT = 20 + 165; // menu bar and client area
@@ -21,8 +26,9 @@ let scale = 1;
 let origin = { left: 0, top: 0 };
 function fit() {
     const w = doc.documentElement.clientWidth;
-    const h = doc.documentElement.clientHeight;
-    scale = Math.min(1, (w - 2 * MARGIN) / AREA_WIDTH, (h - 2 * MARGIN) / AREA_HEIGHT);
+    // The record file's bar keeps the bottom of the screen.
+    const h = doc.documentElement.clientHeight - (doc.getElementById('carry')?.offsetHeight ?? 0);
+    scale = Math.min(largestScale(), (w - 2 * MARGIN) / AREA_WIDTH, (h - 2 * MARGIN) / AREA_HEIGHT);
     origin = {
         left: Math.max(0, Math.round((w - AREA_WIDTH * scale) / 2)),
         top: Math.max(0, Math.round((h - AREA_HEIGHT * scale) / 2)),
@@ -60,7 +66,11 @@ const page = {
     setCaption: (control, text) => view.setCaption(control, text),
     setTextColour: (control, word) => view.setTextColour(control, word),
     setNokoriVisible: (on) => view.setNokoriVisible(on),
-    setAgariAction: (name) => view.setAgariAction(name),
+    setAgariAction: (name) => {
+        view.setAgariAction(name);
+        // The button starts a game only from the idle board.
+        idleBoard = name === 'スタート';
+    },
     setTimer: (on) => view.setTimer(on),
     setRestartEnabled: (on) => view.setRestartEnabled(on),
     beep: () => view.beep(),
@@ -76,6 +86,13 @@ function closed() {
 }
 
 let ended = false;
+let idleBoard = false; // the idle board shows (the button starts a game)
+const oneGame = new OneGame(doc, () => {
+    endRun({ text: 'このタブのゲームを記録して、別のタブに移りました。', again: 'このタブで遊ぶ',
+        close: false });
+    // An ending's dialog goes with the run: its game is recorded already.
+    for (const open of doc.querySelectorAll('dialog[open]')) open.close();
+});
 const game = {
     agari: () => !ended && core._qv_agari(),
     te: (slot) => !ended && core._qv_te_mousedown(slot),
@@ -89,31 +106,34 @@ const game = {
 // Quorvaneの終了 and Ctrl+X: a tab cannot close itself, so the run ends as a closed window's
 // does (the game in play recorded as 0, the record saved) and the area stops taking input.
 // Playing again starts a new run, as starting the program again would.
-function endRun() {
+function endRun({ text = 'Quorvaneを終了しました。このタブは閉じてかまいません。',
+    again: againText = 'もう一度遊ぶ', close = true } = {}) {
     if (ended) return;
     ended = true;
     core._qv_unload();
+    oneGame.release();
     area.classList.add('ended');
     area.inert = true;
     const again = doc.createElement('button');
     again.type = 'button';
     again.id = 'again';
-    again.textContent = 'もう一度遊ぶ';
+    again.textContent = againText;
     again.addEventListener('click', () => location.reload());
     const line = doc.createElement('p');
     line.id = 'ended';
     line.setAttribute('role', 'status');
-    line.textContent = 'Quorvaneを終了しました。このタブは閉じてかまいません。';
+    line.textContent = text;
     line.append(' ', again);
     doc.getElementById('stage').append(line);
     again.focus();
-    globalThis.close();
+    if (close) globalThis.close();
 }
 
 // Presses, as the desktop takes them: any button, acting as it goes down. A mouse press that
 // is the second of a double click is one, as on the desktop; a touch or a pen is a press.
 function wirePresses() {
     const agari = doc.getElementById('agari');
+    const taps = new Taps();
     const onPress = (el, act) => {
         el.addEventListener('mousedown', (e) => {
             // The focus is placed here, before the press acts: a dialog that the press opens
@@ -125,7 +145,7 @@ function wirePresses() {
         el.addEventListener('pointerdown', (e) => {
             if (e.pointerType === 'mouse') return;
             e.preventDefault();
-            act(1);
+            act(taps.count(el, e));
         });
     };
     onPress(agari, () => game.agari());
@@ -149,14 +169,25 @@ function saveOnLeave() {
 async function start() {
     const params = new URLSearchParams(location.search);
     // Tests pin the deals with ?seed=N; a player's run is seeded once from the clock.
-    const seed = params.has('seed') ? BigInt(params.get('seed'))
-        : BigInt(Date.now()) * 1000n + BigInt(Math.floor((performance.now() % 1) * 1000));
+    const seedNow = () => (params.has('seed') ? BigInt(params.get('seed'))
+        : BigInt(Date.now()) * 1000n + BigInt(Math.floor((performance.now() % 1) * 1000)));
+    const seed = seedNow();
+    keepSiteOffline();
+    await oneGame.claim();
     core = await createQuorvane({ page });
     core.recordIfClosed = core.cwrap('qv_record_if_closed', 'string', []);
     const load = core.cwrap('qv_form_load', null, ['number', 'number', 'string', 'number']);
     const record = store.read();
     const mask = 0xffffffffn;
     load(Number((seed >> 32n) & mask), Number(seed & mask), record ?? '', record === null ? 0 : 1);
+    // A record file loaded by the player: the run starts again on it, as from the idle board.
+    new RecordCarry(doc, { core, store,
+        restart: (text) => {
+            const again = seedNow();
+            load(Number((again >> 32n) & mask), Number(again & mask), text, 1);
+        },
+        idle: () => idleBoard && !ended && doc.querySelector('dialog[open]') === null });
+    fit();
 
     const menu = new MenuBar(doc, game);
     new Keys(doc, game, dialogs, menu, (...stroke) => core._qv_key_command(...stroke));
