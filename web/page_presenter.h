@@ -21,14 +21,6 @@ class PagePresenter final : public game::DialogPresenter {
     // The game-over or the clear dialog is open: its game has been recorded.
     bool endingOpen() const { return pending_ != nullptr && ending_; }
 
-    // The score table's two columns: the eleven row labels, and the ten scores newest first
-    // with their total, each joined by CR LF with none after the last.
-    static std::string scoreLabelsText();
-    static std::string scoreValuesText(const std::array<int, logic::kHistorySize>& scoreRows,
-                                       int historyTotal);
-    // "クリアー(", the score, "点)".
-    static std::string clearCaption(int score);
-
   private:
     void open(Closed closed, bool ending);
 

@@ -2,6 +2,8 @@
 // differ only in their designs.
 #include "message_dialog.h"
 
+#include "game/dialog_texts.h"
+
 #include "dialog_icon.h"
 #include "dialog_label.h"
 #include "text_fit.h"
@@ -64,7 +66,7 @@ MessageDialog::Design gameOverDesign() {
 
 // The message is the rank and what the next rank needs, in two lines or three.
 MessageDialog::Design clearDesign(int score) {
-    return {QStringLiteral("クリアー(") + QString::number(score) + QStringLiteral("点)"),
+    return {QString::fromStdString(game::clearCaption(score)),
             QSize(188, 108),
             QStringLiteral("info"),
             QPoint(16, 17),

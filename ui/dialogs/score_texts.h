@@ -1,4 +1,4 @@
-// The two texts of the score table: row labels and values, eleven lines each.
+// The two texts of the score table (row labels and values, eleven lines each) as QStrings.
 #pragma once
 
 #include "logic/counts.h"
@@ -9,9 +9,7 @@
 
 namespace ui {
 
-// Rows 1 to 10 hold the newest to the oldest of the ten scores; the eleventh is their total.
-// The eleven row labels, one per line. Row 1 has one space fewer than rows 2 to 9, so its
-// colon stands a column to the left of the others; the table has always looked that way.
+// The game's texts (game/dialog_texts.h), converted.
 QStringList scoreLabelLines();
 
 // The row labels joined by CR LF, with none after the last.
