@@ -76,7 +76,8 @@ class AccessibleTree : public testing::Test {
         game = std::make_unique<GameSession>(
             testDisplay(), atlas(), 1, nullptr,
             std::vector<std::string>{"QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"});
-        ASSERT_TRUE(game->waitForWindow()) << "no window titled Quorvane mapped\n" << game->log();
+        ASSERT_TRUE(game->waitForWindow()) << "no window titled Quorvane mapped\n"
+                                           << game->report();
         scratch = std::filesystem::temp_directory_path() /
                   ("quorvane-a11y-" + std::to_string(game->pid()));
         std::filesystem::create_directory(scratch);

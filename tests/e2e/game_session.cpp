@@ -162,6 +162,7 @@ Board GameSession::readBoard() {
 }
 
 bool GameSession::clickBoard(int x, int y) {
+    followWindow();
     return input_.click(window_.x + x * scale_, window_.y + menuHeight() + y * scale_);
 }
 
@@ -227,7 +228,28 @@ std::string GameSession::log() const {
     return scratch::readBytes(logPath_);
 }
 
+std::string GameSession::report() {
+    std::string text = game_->waitForExit(0ms)
+                           ? "the game exited with " + std::to_string(game_->exitCode()) + "\n"
+                           : "the game still runs\n";
+    for (const xsession::TopLevel& w : x_.topLevels()) {
+        text += "window " + std::to_string(w.id) + " \"" + w.title + "\" pid " +
+                std::to_string(w.pid) + (w.mapped ? " mapped" : " unmapped") + "\n";
+    }
+    return text + "what it printed:\n" + log();
+}
+
+void GameSession::followWindow() {
+    // A window manager may still place the window after it maps, and Qt moves it again once it
+    // learns the frame's size: what was read at the mapping goes stale.
+    if (const auto now = x_.describe(window_.id)) {
+        window_.x = now->x;
+        window_.y = now->y;
+    }
+}
+
 xsession::Screenshot GameSession::grabWindow(int x, int y, int width, int height) {
+    followWindow();
     if (ownPicture_) {
         return x_.grabWindow(window_.id, x, y, width, height);
     }

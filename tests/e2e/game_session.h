@@ -116,9 +116,14 @@ class GameSession {
     std::optional<std::string> record() const;
     // What the game wrote to stdout and stderr, for failure messages.
     std::string log() const;
+    // For a failure's message: whether the game still runs, the windows on the display, and
+    // what the game printed.
+    std::string report();
 
   private:
     static void pause();
+    // Keeps the window's place on the screen up to date.
+    void followWindow();
     // The pixels in a rectangle of the main window, in screen pixels from its top left corner:
     // what the screen shows there, or the window's own picture where the screen has none.
     xsession::Screenshot grabWindow(int x, int y, int width, int height);

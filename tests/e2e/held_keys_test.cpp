@@ -62,7 +62,8 @@ class HeldKeys : public testing::TestWithParam<Desktop> {
         game =
             std::make_unique<GameSession>(display, atlas(), 1, nullptr, std::vector<std::string>{},
                                           recordLines(1, kGoodScores, 0));
-        ASSERT_TRUE(game->waitForWindow()) << "no window titled Quorvane mapped\n" << game->log();
+        ASSERT_TRUE(game->waitForWindow()) << "no window titled Quorvane mapped\n"
+                                           << game->report();
         board = game->waitForBoard(allBacks);
         ASSERT_TRUE(allBacks(board)) << describe(board);
     }

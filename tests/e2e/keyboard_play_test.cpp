@@ -60,7 +60,8 @@ class KeyboardOnly : public testing::Test {
         ASSERT_FALSE(testDisplay().empty()) << testDisplayError();
         ASSERT_TRUE(atlas().complete()) << "tile bitmaps missing in " << QUORVANE_ASSETS_DIR;
         game = std::make_unique<GameSession>(testDisplay(), atlas());
-        ASSERT_TRUE(game->waitForWindow()) << "no window titled Quorvane mapped\n" << game->log();
+        ASSERT_TRUE(game->waitForWindow()) << "no window titled Quorvane mapped\n"
+                                           << game->report();
         board = game->waitForBoard(allBacks);
         ASSERT_TRUE(allBacks(board)) << describe(board);
     }

@@ -79,7 +79,7 @@ class OneGame : public testing::Test {
 
 TEST_F(OneGame, ASecondStartEndsAtOnceAndTheFirstGameKeepsTheRecord) {
     auto first = start();
-    ASSERT_TRUE(first->waitForWindow()) << "no window titled Quorvane mapped\n" << first->log();
+    ASSERT_TRUE(first->waitForWindow()) << "no window titled Quorvane mapped\n" << first->report();
 
     auto second = start(first.get());
     ASSERT_TRUE(second->waitForExit(1s)) << "the second start still runs\n" << second->log();

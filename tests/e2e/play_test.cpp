@@ -52,7 +52,8 @@ class Play : public testing::Test {
         ASSERT_FALSE(testDisplay().empty()) << testDisplayError();
         ASSERT_TRUE(atlas(scale()).complete()) << "tile bitmaps missing in " << QUORVANE_ASSETS_DIR;
         game = std::make_unique<GameSession>(testDisplay(), atlas(scale()), scale());
-        ASSERT_TRUE(game->waitForWindow()) << "no window titled Quorvane mapped\n" << game->log();
+        ASSERT_TRUE(game->waitForWindow()) << "no window titled Quorvane mapped\n"
+                                           << game->report();
     }
 
     // Declares a complete hand: the game counts it and deals again in the next set.

@@ -28,7 +28,8 @@ class RunEnd : public testing::Test {
         ASSERT_TRUE(atlas().complete()) << "tile bitmaps missing in " << QUORVANE_ASSETS_DIR;
         server = std::make_unique<xsession::XvfbServer>(1280, 1024);
         game = std::make_unique<GameSession>(server->display(), atlas());
-        ASSERT_TRUE(game->waitForWindow()) << "no window titled Quorvane mapped\n" << game->log();
+        ASSERT_TRUE(game->waitForWindow()) << "no window titled Quorvane mapped\n"
+                                           << game->report();
         ASSERT_EQ(game->record(), "") << "a first run: the record is created empty";
     }
 

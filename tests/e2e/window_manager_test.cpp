@@ -181,7 +181,7 @@ class UnderWindowManager : public testing::TestWithParam<int> {
 
 TEST_P(UnderWindowManager, TheOuterFrameIsCentredAndTheDialogsFollowItWhenMoved) {
     GameSession game(desktop_->display(), atlas(scale()), scale());
-    ASSERT_TRUE(game.waitForWindow()) << "no window titled Quorvane mapped\n" << game.log();
+    ASSERT_TRUE(game.waitForWindow()) << "no window titled Quorvane mapped\n" << game.report();
 
     // The title bar and border count: the frame, not the window inside it, is centred.
     const QRect frame = waitForCentredFrame(game, 5s);
