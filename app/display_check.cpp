@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <netdb.h>
+#include <sstream>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -115,12 +117,21 @@ bool connectTcp(const std::string& host, int port) {
     return connected;
 }
 
+// Listed as listening, else a connection: the table lists the sockets of this network namespace
+// alone, and a socket by path may live in another.
+bool listeningUnix(const DisplaySocket& socket) {
+    std::ifstream table("/proc/net/unix");
+    if (table && listedListening(table, socket)) {
+        return true;
+    }
+    return connectUnix(socket.address, socket.kind == DisplaySocket::Kind::AbstractUnix);
+}
+
 bool connects(const DisplaySocket& socket) {
     switch (socket.kind) {
     case DisplaySocket::Kind::Unix:
-        return connectUnix(socket.address, false);
     case DisplaySocket::Kind::AbstractUnix:
-        return connectUnix(socket.address, true);
+        return listeningUnix(socket);
     case DisplaySocket::Kind::Tcp:
         return connectTcp(socket.address, socket.port);
     }
@@ -164,6 +175,29 @@ bool displayReachable(const DisplaySession& session, const SocketProbe& connects
     }
     for (const DisplaySocket& socket : *sockets) {
         if (connects(socket)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool listedListening(std::istream& table, const DisplaySocket& socket) {
+    constexpr unsigned long kAcceptsConnections = 0x10000; // __SO_ACCEPTCON in Flags
+    // The table names an abstract socket with '@' in place of its leading zero byte.
+    const std::string wanted =
+        socket.kind == DisplaySocket::Kind::AbstractUnix ? "@" + socket.address : socket.address;
+    std::string line;
+    std::getline(table, line); // the heading
+    while (std::getline(table, line)) {
+        // Num RefCount Protocol Flags Type St Inode Path; a path may hold spaces.
+        std::istringstream fields(line);
+        std::string num, refCount, protocol, flags, type, state, inode;
+        if (!(fields >> num >> refCount >> protocol >> flags >> type >> state >> inode)) {
+            continue;
+        }
+        std::string path;
+        std::getline(fields >> std::ws, path);
+        if (path == wanted && (std::strtoul(flags.c_str(), nullptr, 16) & kAcceptsConnections)) {
             return true;
         }
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <istream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,11 @@ std::optional<std::vector<DisplaySocket>> displaySockets(const DisplaySession& s
 // True when a socket of `sockets` takes a connection.
 using SocketProbe = std::function<bool(const DisplaySocket&)>;
 bool displayReachable(const DisplaySession& session, const SocketProbe& connects);
+
+// Whether the kernel's table of Unix sockets (the text of /proc/net/unix) lists one listening on
+// the socket's address. The check asks this first: a display server sees a probe's connection
+// as a client, and its next client, Qt's own, waits for the server to finish with it.
+bool listedListening(std::istream& table, const DisplaySocket& socket);
 
 // Whether the command line names a platform or a display (-platform, -display), which Qt then
 // opens as it is told: the check leaves those to Qt.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -113,6 +114,38 @@ TEST(DisplayCheck, APlatformOrDisplayOnTheCommandLineIsQts) {
     for (const auto& row : rows) {
         EXPECT_EQ(displayNamedForQt(int(row.argv.size()), row.argv.data()), row.named)
             << testing::PrintToString(row.argv);
+    }
+}
+
+// The kernel's table as /proc/net/unix gives it: only a socket bound to the very address and
+// accepting connections counts; a client's end with the same path, or a bound socket that does
+// not listen, is no server.
+TEST(DisplayCheck, TableListsOnlyListeningSockets) {
+    const std::string table =
+        "Num       RefCount Protocol Flags    Type St Inode Path\n"
+        "0000000017ae04ab: 00000003 00000000 00000000 0001 03   312\n"
+        "00000000e8bcc884: 00000002 00000000 00010000 0001 01 2011 @/tmp/.X11-unix/X0\n"
+        "00000000e8bcc885: 00000003 00000000 00000000 0001 03 2012 /tmp/.X11-unix/X1\n"
+        "00000000e8bcc886: 00000002 00000000 00000000 0001 07 2013 /tmp/.X11-unix/X2\n"
+        "00000000e8bcc887: 00000002 00000000 00010000 0001 01 2014 /tmp/my display/X3\n"
+        "00000000e8bcc888: 00000002 00000000 00010000 0001 01 2015 /run/user/7/wayland-0\n";
+    const struct {
+        DisplaySocket socket;
+        bool listed;
+    } rows[] = {
+        {kX0Abstract, true},
+        {kX0, false}, // listed in the abstract namespace, not by path
+        {{Kind::AbstractUnix, "/tmp/.X11-unix/X00", 0}, false},
+        {{Kind::Unix, "/tmp/.X11-unix/X1", 0}, false}, // connected, not listening
+        {{Kind::Unix, "/tmp/.X11-unix/X2", 0}, false}, // bound, not listening
+        {{Kind::Unix, "/tmp/my display/X3", 0}, true},
+        {{Kind::Unix, "/run/user/7/wayland-0", 0}, true},
+        {{Kind::Unix, "/run/user/7/wayland", 0}, false},
+    };
+    for (const auto& row : rows) {
+        std::istringstream text(table);
+        EXPECT_EQ(listedListening(text, row.socket), row.listed)
+            << testing::PrintToString(row.socket);
     }
 }
 
