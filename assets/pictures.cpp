@@ -14,6 +14,15 @@ bool doubled(qreal ratio) {
     return ratio >= 1.5;
 }
 
+// A picture in a format Qt reads itself (PNG, BMP). Named, and not guessed: to guess, the reader
+// would load every image format plugin on the system first, which at the start of the game
+// costs more than the window's own drawing.
+QPixmap builtInPicture(const QString& path, const char* format) {
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 // One size out of a multi-size icon file.
 QImage icoPicture(const QString& name, int side) {
     QImageReader reader(QStringLiteral(":/icons/%1.ico").arg(name));
@@ -28,7 +37,7 @@ QImage icoPicture(const QString& name, int side) {
 }
 
 QPixmap doubledPicture(const QString& path) {
-    QPixmap pixmap(path);
+    QPixmap pixmap = builtInPicture(path, "PNG");
     pixmap.setDevicePixelRatio(2.0);
     return pixmap;
 }
@@ -47,9 +56,10 @@ int tileArtScale(qreal ratio) {
 QPixmap tilePicture(const QString& name, qreal ratio) {
     const int scale = tileArtScale(ratio);
     if (scale == 1) {
-        return QPixmap(QStringLiteral(":/tiles/%1.bmp").arg(name));
+        return builtInPicture(QStringLiteral(":/tiles/%1.bmp").arg(name), "BMP");
     }
-    QPixmap pixmap(QStringLiteral(":/tiles/%1@%2x.bmp").arg(name).arg(scale));
+    QPixmap pixmap =
+        builtInPicture(QStringLiteral(":/tiles/%1@%2x.bmp").arg(name).arg(scale), "BMP");
     pixmap.setDevicePixelRatio(scale);
     return pixmap;
 }
@@ -67,10 +77,10 @@ QIcon windowIcon() {
     // file needs, which would cost the start of the game more than a millisecond and more than
     // half a megabyte.
     for (const int side : {16, 32}) {
-        icon.addPixmap(QPixmap(QStringLiteral(":/icons/bulb-%1.png").arg(side)));
+        icon.addPixmap(builtInPicture(QStringLiteral(":/icons/bulb-%1.png").arg(side), "PNG"));
     }
     // The reader gives an @2x file ratio 2; at ratio 1 the icon offers it as its 64-pixel size.
-    QPixmap large(QStringLiteral(":/icons/bulb@2x.png"));
+    QPixmap large = builtInPicture(QStringLiteral(":/icons/bulb@2x.png"), "PNG");
     large.setDevicePixelRatio(1.0);
     icon.addPixmap(large);
     return icon;
