@@ -5,9 +5,8 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
 #include <netdb.h>
-#include <sstream>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -120,9 +119,18 @@ bool connectTcp(const std::string& host, int port) {
 // Listed as listening, else a connection: the table lists the sockets of this network namespace
 // alone, and a socket by path may live in another.
 bool listeningUnix(const DisplaySocket& socket) {
-    std::ifstream table("/proc/net/unix");
-    if (table && listedListening(table, socket)) {
-        return true;
+    const int fd = open("/proc/net/unix", O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        std::string table;
+        char chunk[16384];
+        ssize_t got = 0;
+        while ((got = read(fd, chunk, sizeof chunk)) > 0) {
+            table.append(chunk, static_cast<std::size_t>(got));
+        }
+        close(fd);
+        if (listedListening(table, socket)) {
+            return true;
+        }
     }
     return connectUnix(socket.address, socket.kind == DisplaySocket::Kind::AbstractUnix);
 }
@@ -181,23 +189,35 @@ bool displayReachable(const DisplaySession& session, const SocketProbe& connects
     return false;
 }
 
-bool listedListening(std::istream& table, const DisplaySocket& socket) {
+bool listedListening(std::string_view table, const DisplaySocket& socket) {
     constexpr unsigned long kAcceptsConnections = 0x10000; // __SO_ACCEPTCON in Flags
     // The table names an abstract socket with '@' in place of its leading zero byte.
     const std::string wanted =
         socket.kind == DisplaySocket::Kind::AbstractUnix ? "@" + socket.address : socket.address;
-    std::string line;
-    std::getline(table, line); // the heading
-    while (std::getline(table, line)) {
-        // Num RefCount Protocol Flags Type St Inode Path; a path may hold spaces.
-        std::istringstream fields(line);
-        std::string num, refCount, protocol, flags, type, state, inode;
-        if (!(fields >> num >> refCount >> protocol >> flags >> type >> state >> inode)) {
+    // A desktop has hundreds of sockets: only a line that ends in the address is read closely.
+    std::size_t end = table.find('\n'); // past the heading
+    while (end < table.size()) {
+        const std::size_t start = end + 1;
+        end = std::min(table.find('\n', start), table.size());
+        const std::string_view line = table.substr(start, end - start);
+        if (line.size() <= wanted.size() || line.substr(line.size() - wanted.size()) != wanted) {
             continue;
         }
-        std::string path;
-        std::getline(fields >> std::ws, path);
-        if (path == wanted && (std::strtoul(flags.c_str(), nullptr, 16) & kAcceptsConnections)) {
+        // Num RefCount Protocol Flags Type St Inode Path; the path may hold spaces.
+        std::size_t at = 0;
+        std::string_view fields[7];
+        for (std::string_view& field : fields) {
+            at = line.find_first_not_of(' ', at);
+            const std::size_t after = std::min(line.find(' ', at), line.size());
+            field = at < line.size() ? line.substr(at, after - at) : std::string_view();
+            at = after;
+        }
+        at = line.find_first_not_of(' ', at);
+        if (fields[6].empty() || at == std::string_view::npos || line.substr(at) != wanted) {
+            continue;
+        }
+        const std::string flags(fields[3]);
+        if (std::strtoul(flags.c_str(), nullptr, 16) & kAcceptsConnections) {
             return true;
         }
     }

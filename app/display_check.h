@@ -3,9 +3,9 @@
 #pragma once
 
 #include <functional>
-#include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -41,7 +41,7 @@ bool displayReachable(const DisplaySession& session, const SocketProbe& connects
 // Whether the kernel's table of Unix sockets (the text of /proc/net/unix) lists one listening on
 // the socket's address. The check asks this first: a display server sees a probe's connection
 // as a client, and its next client, Qt's own, waits for the server to finish with it.
-bool listedListening(std::istream& table, const DisplaySocket& socket);
+bool listedListening(std::string_view table, const DisplaySocket& socket);
 
 // Whether the command line names a platform or a display (-platform, -display), which Qt then
 // opens as it is told: the check leaves those to Qt.

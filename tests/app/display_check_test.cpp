@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -128,7 +127,9 @@ TEST(DisplayCheck, TableListsOnlyListeningSockets) {
         "00000000e8bcc885: 00000003 00000000 00000000 0001 03 2012 /tmp/.X11-unix/X1\n"
         "00000000e8bcc886: 00000002 00000000 00000000 0001 07 2013 /tmp/.X11-unix/X2\n"
         "00000000e8bcc887: 00000002 00000000 00010000 0001 01 2014 /tmp/my display/X3\n"
-        "00000000e8bcc888: 00000002 00000000 00010000 0001 01 2015 /run/user/7/wayland-0\n";
+        "00000000e8bcc888: 00000002 00000000 00010000 0001 01 2015 /run/user/7/wayland-0\n"
+        "00000000e8bcc889: 00000002 00000000 00010000 0001 01 2016 /tmp/x /tmp/.X11-unix/X4\n"
+        "00000000e8bcc88a: 00000002 00000000 00010000 0001 01 2017 /tmp/.X11-unix/X5";
     const struct {
         DisplaySocket socket;
         bool listed;
@@ -141,10 +142,12 @@ TEST(DisplayCheck, TableListsOnlyListeningSockets) {
         {{Kind::Unix, "/tmp/my display/X3", 0}, true},
         {{Kind::Unix, "/run/user/7/wayland-0", 0}, true},
         {{Kind::Unix, "/run/user/7/wayland", 0}, false},
+        {{Kind::Unix, "/tmp/.X11-unix/X4", 0}, false}, // the end of another path
+        {{Kind::Unix, "/tmp/x /tmp/.X11-unix/X4", 0}, true},
+        {{Kind::Unix, "/tmp/.X11-unix/X5", 0}, true}, // the last line, without its newline
     };
     for (const auto& row : rows) {
-        std::istringstream text(table);
-        EXPECT_EQ(listedListening(text, row.socket), row.listed)
+        EXPECT_EQ(listedListening(table, row.socket), row.listed)
             << testing::PrintToString(row.socket);
     }
 }
