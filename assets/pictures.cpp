@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <QResource>
 
 namespace assets {
 
@@ -21,6 +22,19 @@ QPixmap builtInPicture(const QString& path, const char* format) {
     QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(reader.read());
+}
+
+// A square picture stored as bare RGBA bytes (tools/artgen): no decoder to load or run.
+QPixmap rawPicture(const QString& path, int side) {
+    const QResource resource(path);
+    const QByteArray bytes = resource.uncompressedData();
+    if (bytes.size() != qsizetype(side) * side * 4) {
+        return {};
+    }
+    const QImage view(reinterpret_cast<const uchar*>(bytes.constData()), side, side, side * 4,
+                      QImage::Format_RGBA8888);
+    // Converted into pixels of the pixmap's own: nothing keeps pointing at the resource.
+    return QPixmap::fromImage(view.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 // One size out of a multi-size icon file.
@@ -73,16 +87,11 @@ QPixmap iconPicture(const QString& name, qreal ratio) {
 
 QIcon windowIcon() {
     QIcon icon;
-    // The icon file's own pictures, as PNG: read without the image format plugin that an icon
-    // file needs, which would cost the start of the game more than a millisecond and more than
-    // half a megabyte.
-    for (const int side : {16, 32}) {
-        icon.addPixmap(builtInPicture(QStringLiteral(":/icons/bulb-%1.png").arg(side), "PNG"));
+    // The icon file's own 16 and 32, and the 64 of the doubled art, as bare bytes: the window
+    // takes its icon just before it shows, and no picture decoder has been needed by then.
+    for (const int side : {16, 32, 64}) {
+        icon.addPixmap(rawPicture(QStringLiteral(":/icons/bulb-%1.rgba").arg(side), side));
     }
-    // The reader gives an @2x file ratio 2; at ratio 1 the icon offers it as its 64-pixel size.
-    QPixmap large = builtInPicture(QStringLiteral(":/icons/bulb@2x.png"), "PNG");
-    large.setDevicePixelRatio(1.0);
-    icon.addPixmap(large);
     return icon;
 }
 

@@ -6,22 +6,39 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
 
-// The antialiased PNGs go through Qt's blending, which picks its code for the processor it runs
-// on, so the same drawing can come out one or two steps apart in a few edge pixels from one machine
-// to another. They are compared as pictures; every other file must match byte for byte.
+// The antialiased PNGs and bare icons go through Qt's blending, which picks its code for the
+// processor it runs on, so the same drawing can come out one or two steps apart in a few edge
+// pixels from one machine to another. They are compared as pictures; every other file must match
+// byte for byte.
 struct PixelGap {
     int largest = 0;   // widest channel difference anywhere
     int differing = 0; // pixels with any difference
 };
 
+// A picture file, or a square of bare RGBA bytes (.rgba).
+QImage picture(const QString& path) {
+    if (!path.endsWith(QStringLiteral(".rgba"))) {
+        return QImage(path);
+    }
+    const QByteArray bytes = QByteArray::fromStdString(scratch::readBytes(path.toStdString()));
+    const int side = int(std::lround(std::sqrt(bytes.size() / 4.0)));
+    if (qsizetype(side) * side * 4 != bytes.size()) {
+        return {};
+    }
+    return QImage(reinterpret_cast<const uchar*>(bytes.constData()), side, side, side * 4,
+                  QImage::Format_RGBA8888)
+        .copy();
+}
+
 PixelGap pixelGap(const QString& drawnPath, const QString& committedPath) {
-    const QImage a = QImage(drawnPath).convertToFormat(QImage::Format_ARGB32);
-    const QImage b = QImage(committedPath).convertToFormat(QImage::Format_ARGB32);
+    const QImage a = picture(drawnPath).convertToFormat(QImage::Format_ARGB32);
+    const QImage b = picture(committedPath).convertToFormat(QImage::Format_ARGB32);
     if (a.isNull() || a.size() != b.size()) {
         return {256, 0};
     }
@@ -43,9 +60,9 @@ PixelGap pixelGap(const QString& drawnPath, const QString& committedPath) {
 // Everything in assets/ but the build file and the sources is the generator's output.
 QStringList committedPictures() {
     const QDir dir(QStringLiteral(QUORVANE_ASSETS_DIR));
-    return dir.entryList(
-        {QStringLiteral("*.bmp"), QStringLiteral("*.ico"), QStringLiteral("*.png")}, QDir::Files,
-        QDir::Name);
+    return dir.entryList({QStringLiteral("*.bmp"), QStringLiteral("*.ico"), QStringLiteral("*.png"),
+                          QStringLiteral("*.rgba")},
+                         QDir::Files, QDir::Name);
 }
 
 TEST(ArtGenerator, RedrawsExactlyTheCommittedPictures) {
@@ -59,13 +76,14 @@ TEST(ArtGenerator, RedrawsExactlyTheCommittedPictures) {
 
     const QStringList drawn = QDir(out.path()).entryList(QDir::Files, QDir::Name);
     const QStringList committed = committedPictures();
-    EXPECT_EQ(drawn.size(), 98) << "84 tiles (28 at three sizes), 3 icon files and 11 PNGs";
+    EXPECT_EQ(drawn.size(), 99)
+        << "84 tiles (28 at three sizes), 3 icon files, 9 PNGs and 3 bare window icons";
     ASSERT_EQ(drawn, committed);
     const QDir assets(QStringLiteral(QUORVANE_ASSETS_DIR));
     for (const QString& name : drawn) {
-        if (name.endsWith(QStringLiteral(".png"))) {
+        if (name.endsWith(QStringLiteral(".png")) || name.endsWith(QStringLiteral(".rgba"))) {
             const PixelGap gap = pixelGap(out.filePath(name), assets.filePath(name));
-            const QSize size = QImage(out.filePath(name)).size();
+            const QSize size = picture(out.filePath(name)).size();
             EXPECT_LE(gap.largest, 2)
                 << name.toStdString() << " differs: run quorvane_artgen assets/ and commit";
             EXPECT_LE(gap.differing * 50, size.width() * size.height())

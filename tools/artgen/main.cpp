@@ -40,6 +40,17 @@ bool writeBytes(const QDir& dir, const QString& file, const QByteArray& bytes) {
     return true;
 }
 
+// A square picture's pixels as bytes R, G, B, A (not premultiplied), row by row: the same on
+// every processor.
+QByteArray rgbaBytes(const QImage& image) {
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    QByteArray bytes;
+    for (int y = 0; y < rgba.height(); ++y) {
+        bytes.append(reinterpret_cast<const char*>(rgba.constScanLine(y)), rgba.width() * 4);
+    }
+    return bytes;
+}
+
 // Qt writes a 32-bit picture without alpha as a 24-bit bitmap, bottom-up, uncompressed.
 bool writeTiles(const QDir& dir) {
     bool ok = true;
@@ -69,12 +80,14 @@ bool writeIcons(const QDir& dir) {
         ok &= writeImage(dir, name + QStringLiteral("@2x.png"),
                          drawIcon(icon, 64, IconStyle::TrueColour), "PNG");
     }
-    // The window's icon: the icon file's two pictures again as PNG, which QtGui reads itself,
-    // so that the start of the game loads no image format plugin for the icon file.
-    for (const int size : {16, 32}) {
-        ok &= writeImage(dir, QStringLiteral("bulb-%1.png").arg(size),
-                         drawIcon(Icon::Bulb, size, IconStyle::Palette), "PNG");
-    }
+    // The window's icon, set as the window is about to show: the icon file's two pictures and
+    // the 64-pixel one, as bare RGBA bytes that the game takes as they are, with no decoder.
+    ok &= writeBytes(dir, QStringLiteral("bulb-16.rgba"),
+                     rgbaBytes(drawIcon(Icon::Bulb, 16, IconStyle::Palette)));
+    ok &= writeBytes(dir, QStringLiteral("bulb-32.rgba"),
+                     rgbaBytes(drawIcon(Icon::Bulb, 32, IconStyle::Palette)));
+    ok &= writeBytes(dir, QStringLiteral("bulb-64.rgba"),
+                     rgbaBytes(drawIcon(Icon::Bulb, 64, IconStyle::TrueColour)));
     // The desktop's icon theme takes the bulb at its usual sizes, 128 for software centres;
     // the browser edition's manifest at 192 and 512, the sizes a home screen asks for.
     for (const int size : {16, 32, 64, 128, 192, 512}) {
