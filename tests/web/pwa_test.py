@@ -5,7 +5,6 @@ game per record across tabs, and the record carried to the desktop game and back
 
 pwa_test.py SITE DESKTOP_GAME [unittest arguments]
 """
-import base64
 import os
 import shutil
 import signal
@@ -17,11 +16,10 @@ import time
 import unittest
 from pathlib import Path
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+import webpage
+from webpage import Server
 
 ROOT = Path(__file__).resolve().parent.parent.parent
-SERVE = ROOT / "web" / "serve.py"
 MAKE_SW = ROOT / "web" / "tools" / "make_sw.py"
 SW_TEMPLATE = ROOT / "web" / "page" / "sw.js"
 SITE = None
@@ -34,80 +32,11 @@ def record_text(values):
     return "".join(("" if v is None else str(v)) + "\r\n" for v in values)
 
 
-class Server:
-    """serve.py over a folder, on a free port of 127.0.0.1."""
-
-    def __init__(self, site, port=0):
-        self.proc = subprocess.Popen([sys.executable, str(SERVE), str(site), str(port)],
-                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                     text=True)
-        self.url = self.proc.stdout.readline().strip()
-        if not self.url.startswith("http://127.0.0.1:"):
-            self.stop()
-            raise RuntimeError("the server did not start")
-        self.port = int(self.url.rstrip("/").rsplit(":", 1)[1])
-
-    def stop(self):
-        if self.proc.poll() is None:
-            self.proc.terminate()
-            self.proc.wait(timeout=10)
-
-
-class Browser:
-    """One headless Chromium with a fresh profile; downloads go to `downloads`."""
+class Browser(webpage.Browser):
+    """The page's browser, with downloads going to `downloads`."""
 
     def __init__(self, size=(800, 700)):
-        self.profile = tempfile.mkdtemp(prefix="quorvane-pwa-")
-        self.downloads = Path(self.profile) / "downloads"
-        self.downloads.mkdir()
-        options = webdriver.ChromeOptions()
-        options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
-        for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
-                     "--no-first-run", "--disable-background-networking",
-                     "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage",
-                     "--hide-scrollbars", "--mute-audio", f"--window-size={size[0]},{size[1]}",
-                     f"--user-data-dir={self.profile}"):
-            options.add_argument(flag)
-        options.add_experimental_option("prefs", {
-            "download.default_directory": str(self.downloads),
-            "download.prompt_for_download": False})
-        driver = shutil.which("chromedriver") or "/usr/bin/chromedriver"
-        self.driver = webdriver.Chrome(service=Service(driver), options=options)
-        self.driver.set_script_timeout(30)
-        try:  # the preference is enough on some releases, the protocol needed on others
-            self.cdp("Browser.setDownloadBehavior", behavior="allow",
-                     downloadPath=str(self.downloads))
-        except Exception:
-            pass
-
-    def quit(self):
-        try:
-            self.driver.quit()
-        finally:
-            shutil.rmtree(self.profile, ignore_errors=True)
-
-    def cdp(self, command, **params):
-        return self.driver.execute_cdp_cmd(command, params)
-
-    def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
-
-    def wait(self, condition, what, timeout=30.0):
-        end = time.monotonic() + timeout
-        while True:
-            value = condition()
-            if value:
-                return value
-            if time.monotonic() > end:
-                raise AssertionError(f"timed out waiting for {what}")
-            time.sleep(0.05)
-
-    def ready(self):
-        return self.js("return document.getElementById('area')?.dataset.ready") == "1"
-
-    def open(self, url):
-        self.driver.get(url)
-        self.wait(self.ready, "the idle board")
+        super().__init__(size=size, downloads=True)
 
     def wait_worker(self):
         """Until the site's service worker is installed and active."""
@@ -115,45 +44,13 @@ class Browser:
                                   ".then((r) => r?.active?.state === 'activated')"),
                   "the service worker")
 
-    def board(self):
-        return self.js("""
-            const t = (id) => document.getElementById(id);
-            const open = document.querySelector('dialog[open]');
-            return {
-              tiles: [...Array(14).keys()].map((s) => t('Te' + s).getAttribute('aria-label')),
-              label1: t('Label1').textContent, label3: t('Label3').textContent,
-              nokori: t('nokori').textContent, agari: t('agari').textContent,
-              dialog: open ? open.id : null,
-              status: t('carryStatus')?.textContent ?? null,
-              refused: !!t('carryStatus')?.classList.contains('refused'),
-            };""")
-
-    def stored(self):
-        return self.js("return localStorage.getItem('rok.ema')")
-
-    def centre(self, element_id):
-        return self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
-                       "return [r.left + r.width / 2, r.top + r.height / 2];", element_id)
-
-    def click(self, element_id):
-        x, y = self.centre(element_id)
-        for kind in ("mousePressed", "mouseReleased"):
-            self.cdp("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
-                     clickCount=1)
-
-    def tap(self, element_id):
-        x, y = self.centre(element_id)
-        point = [{"x": x, "y": y, "id": 1, "radiusX": 4, "radiusY": 4, "force": 1}]
-        self.cdp("Input.dispatchTouchEvent", type="touchStart", touchPoints=point)
-        self.cdp("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
-
     def choose_file(self, path):
         root = self.cdp("DOM.getDocument", depth=0)["root"]["nodeId"]
         node = self.cdp("DOM.querySelector", nodeId=root, selector="#recordFile")["nodeId"]
         self.cdp("DOM.setFileInputFiles", nodeId=node, files=[str(path)])
 
     def start_game(self):
-        self.click("agari")
+        self.press("agari")
         self.wait(lambda: self.board()["agari"] == "上がり", "a game in play")
 
     def phone(self, width, height):
@@ -196,7 +93,7 @@ class SiteCase(unittest.TestCase):
         self.scratch = Path(tempfile.mkdtemp(prefix="quorvane-site-"))
         self.site = self.scratch / "site"
         shutil.copytree(SITE, self.site)
-        self.server = Server(self.site)
+        self.server = Server(self.site, log=False)
         self.browser = Browser()
         self.url = self.server.url + "?seed=7"
 
@@ -247,7 +144,7 @@ class Offline(SiteCase):
         b.start_game()
         self.assertTrue(all(name and name != "裏" for name in b.board()["tiles"]))
         self.assertTrue(b.js("return [...document.images].every((i) => i.complete)"))
-        b.click("Te4")
+        b.press("Te4")
         b.wait(lambda: b.board()["nokori"] == "2", "the discard")
         # The page asks for nothing once it has loaded.
         time.sleep(1.2)
@@ -360,7 +257,7 @@ class TwoTabs(SiteCase):
         b.open(self.url)
         first = b.driver.current_window_handle
         b.start_game()
-        self.assertIsNone(b.stored())
+        self.assertIsNone(b.stored_record())
 
         b.driver.switch_to.new_window("window")
         b.driver.get(self.url)
@@ -371,13 +268,13 @@ class TwoTabs(SiteCase):
         # It shows no board of its own while it waits.
         self.assertEqual(b.js("return getComputedStyle(document.getElementById('area'))"
                               ".visibility"), "hidden")
-        self.assertIsNone(b.stored())  # the first window played on, unsaved
+        self.assertIsNone(b.stored_record())  # the first window played on, unsaved
 
-        b.click("takeOver")
+        b.press("takeOver")
         b.wait(b.ready, "the second window's game")
         # The first window's game was recorded as a close records it: as 0, the ring moved on,
         # tile set 1 of its first deal.
-        self.assertEqual(b.stored(), record_text([2] + [0] * 10 + [1]))
+        self.assertEqual(b.stored_record(), record_text([2] + [0] * 10 + [1]))
         self.assertEqual(b.board()["agari"], "スタート")
 
         b.driver.switch_to.window(first)
@@ -389,23 +286,23 @@ class TwoTabs(SiteCase):
         b.open(self.url)
         first = b.driver.current_window_handle
         b.start_game()
-        b.click("agari")  # a wrong declaration: the game is over and recorded as 0
+        b.press("agari")  # a wrong declaration: the game is over and recorded as 0
         b.wait(lambda: b.board()["dialog"] == "GameOver", "the game over")
         once = record_text([2] + [0] * 10 + [1])
-        self.assertEqual(b.stored(), once)
+        self.assertEqual(b.stored_record(), once)
 
         b.driver.switch_to.new_window("window")
         b.driver.get(self.url)
         b.wait(lambda: b.js("return document.getElementById('takeOver') !== null"),
                "the notice")
-        b.click("takeOver")
+        b.press("takeOver")
         b.wait(b.ready, "the second window's game")
-        self.assertEqual(b.stored(), once)
+        self.assertEqual(b.stored_record(), once)
         b.driver.switch_to.window(first)
         self.assertIsNone(b.board()["dialog"])
         self.assertTrue(b.js("return document.getElementById('area').classList.contains('ended')"))
         time.sleep(0.3)
-        self.assertEqual(b.stored(), once)
+        self.assertEqual(b.stored_record(), once)
 
     def test_a_killed_tab_lets_go_by_itself(self):
         b = self.browser
@@ -436,11 +333,11 @@ class RecordFile(SiteCase):
         path.write_bytes(loaded.encode())
         before = b.board()["label3"]
         b.choose_file(path)
-        b.wait(lambda: b.stored() == loaded, "the loaded record")
+        b.wait(lambda: b.stored_record() == loaded, "the loaded record")
         self.assertNotEqual(b.board()["label3"], before)
         rank = b.board()["label3"]
 
-        b.click("saveRecord")
+        b.press("saveRecord")
         saved = b.downloads / "rok.ema"
         b.wait(saved.exists, "the saved file")
         self.assertEqual(saved.read_bytes(), loaded.encode())
@@ -464,7 +361,7 @@ class RecordFile(SiteCase):
         self.browser = b = Browser()
         b.open(self.url)
         b.choose_file(desk / "rok.ema")
-        b.wait(lambda: b.stored() == back.decode(), "the desktop's record")
+        b.wait(lambda: b.stored_record() == back.decode(), "the desktop's record")
         self.assertEqual(b.board()["label3"], rank)
 
     def test_a_record_loaded_in_play_waits_for_the_idle_board(self):
@@ -480,13 +377,13 @@ class RecordFile(SiteCase):
         time.sleep(0.5)
         self.assertEqual(b.board()["agari"], "上がり")
         self.assertEqual(b.board()["label3"], rank)
-        self.assertNotEqual(b.stored(), loaded)
+        self.assertNotEqual(b.stored_record(), loaded)
         # A wrong declaration ends the game; its dialog closed, the idle board takes the record.
-        b.click("agari")
+        b.press("agari")
         b.wait(lambda: b.board()["dialog"] == "GameOver", "the game over")
-        self.assertNotEqual(b.stored(), loaded)
+        self.assertNotEqual(b.stored_record(), loaded)
         b.js("document.querySelector('#GameOver .ok').click()")
-        b.wait(lambda: b.stored() == loaded, "the loaded record at the idle board")
+        b.wait(lambda: b.stored_record() == loaded, "the loaded record at the idle board")
         self.assertNotEqual(b.board()["label3"], rank)
 
     def test_a_file_is_read_as_the_game_reads_its_record(self):
@@ -506,7 +403,7 @@ class RecordFile(SiteCase):
                 path = self.scratch / f"{name.replace(' ', '_')}.ema"
                 path.write_bytes(content.encode())
                 b.choose_file(path)
-                b.wait(lambda: b.stored() == record_text(values), f"the record of {name}")
+                b.wait(lambda: b.stored_record() == record_text(values), f"the record of {name}")
                 self.assertFalse(b.board()["refused"])
 
     def test_a_file_that_is_no_record_is_refused_and_the_record_kept(self):
@@ -516,7 +413,7 @@ class RecordFile(SiteCase):
         path = self.scratch / "good.ema"
         path.write_bytes(kept.encode())
         b.choose_file(path)
-        b.wait(lambda: b.stored() == kept, "the first record")
+        b.wait(lambda: b.stored_record() == kept, "the first record")
         rank = b.board()["label3"]
         max_bytes = 64 * 1024
         cases = {
@@ -536,7 +433,7 @@ class RecordFile(SiteCase):
                 self.assertTrue(b.board()["refused"], b.board()["status"])
                 self.assertIn("記録はそのまま", b.board()["status"])
                 time.sleep(0.3)
-                self.assertEqual(b.stored(), kept)
+                self.assertEqual(b.stored_record(), kept)
                 self.assertEqual(b.board()["label3"], rank)
 
 

@@ -32,27 +32,32 @@ def site_dir():
 
 
 class Server:
-    """serve.py on a free port of 127.0.0.1."""
+    """serve.py on a free port of 127.0.0.1; `log` False keeps its request log out of the
+    test's output."""
 
-    def __init__(self, site):
+    def __init__(self, site, log=True):
         self.proc = subprocess.Popen([sys.executable, str(SERVE), str(site), "0"],
-                                     stdout=subprocess.PIPE, text=True)
+                                     stdout=subprocess.PIPE,
+                                     stderr=None if log else subprocess.DEVNULL, text=True)
         self.url = self.proc.stdout.readline().strip()
         if not self.url.startswith("http://127.0.0.1:"):
             self.stop()
             raise RuntimeError("the server did not start")
 
     def stop(self):
-        self.proc.terminate()
-        self.proc.wait(timeout=10)
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            self.proc.wait(timeout=10)
 
 
 class Browser:
     """One headless Chromium with a fresh profile. `block_storage` refuses the site its
-    storage, as a browser does with cookies and site data switched off."""
+    storage, as a browser does with cookies and site data switched off; with `downloads`,
+    files the page saves go to the folder `self.downloads`."""
 
-    def __init__(self, block_storage=False, size=(800, 700)):
+    def __init__(self, block_storage=False, size=(800, 700), downloads=False):
         self.profile = tempfile.mkdtemp(prefix="quorvane-chromium-")
+        self.downloads = Path(self.profile) / "downloads"
         options = webdriver.ChromeOptions()
         options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
         for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
@@ -62,13 +67,25 @@ class Browser:
                      "--force-color-profile=srgb", f"--window-size={size[0]},{size[1]}",
                      f"--user-data-dir={self.profile}"):
             options.add_argument(flag)
+        prefs = {}
         if block_storage:
-            options.add_experimental_option(
-                "prefs", {"profile.default_content_setting_values.cookies": 2})
+            prefs["profile.default_content_setting_values.cookies"] = 2
+        if downloads:
+            self.downloads.mkdir()
+            prefs.update({"download.default_directory": str(self.downloads),
+                          "download.prompt_for_download": False})
+        if prefs:
+            options.add_experimental_option("prefs", prefs)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         driver = shutil.which("chromedriver") or "/usr/bin/chromedriver"
         self.driver = webdriver.Chrome(service=Service(driver), options=options)
         self.driver.set_script_timeout(30)
+        if downloads:
+            try:  # the preference is enough on some releases, the protocol needed on others
+                self.cdp("Browser.setDownloadBehavior", behavior="allow",
+                         downloadPath=str(self.downloads))
+            except Exception:
+                pass
 
     def quit(self):
         try:
@@ -83,10 +100,12 @@ class Browser:
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
 
+    def ready(self):
+        return self.js("return document.getElementById('area')?.dataset.ready") == "1"
+
     def open(self, url):
         self.driver.get(url)
-        self.wait(lambda: self.js("return document.getElementById('area')?.dataset.ready") == "1",
-                  "the idle board")
+        self.wait(self.ready, "the idle board")
 
     def wait(self, condition, what, timeout=30.0):
         end = time.monotonic() + timeout
@@ -157,6 +176,8 @@ class Browser:
               message: open ? (open.querySelector('.message') || {}).textContent : null,
               notice: t('notice').textContent,
               beeps: Number(t('area').dataset.beeps || 0),
+              status: t('carryStatus')?.textContent ?? null,
+              refused: !!t('carryStatus')?.classList.contains('refused'),
             };""")
 
     def stored_record(self):
