@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -204,20 +205,13 @@ bool listedListening(std::string_view table, const DisplaySocket& socket) {
             continue;
         }
         // Num RefCount Protocol Flags Type St Inode Path; the path may hold spaces.
-        std::size_t at = 0;
-        std::string_view fields[7];
-        for (std::string_view& field : fields) {
-            at = line.find_first_not_of(' ', at);
-            const std::size_t after = std::min(line.find(' ', at), line.size());
-            field = at < line.size() ? line.substr(at, after - at) : std::string_view();
-            at = after;
-        }
-        at = line.find_first_not_of(' ', at);
-        if (fields[6].empty() || at == std::string_view::npos || line.substr(at) != wanted) {
-            continue;
-        }
-        const std::string flags(fields[3]);
-        if (std::strtoul(flags.c_str(), nullptr, 16) & kAcceptsConnections) {
+        const std::string candidate(line);
+        unsigned long flags = 0;
+        int pathAt = -1;
+        std::sscanf(candidate.c_str(), "%*s %*s %*s %lx %*s %*s %*s %n", &flags, &pathAt);
+        const bool listening = (flags & kAcceptsConnections) != 0;
+        if (pathAt >= 0 && candidate.compare(std::size_t(pathAt), std::string::npos, wanted) == 0 &&
+            listening) {
             return true;
         }
     }

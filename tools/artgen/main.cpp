@@ -40,15 +40,11 @@ bool writeBytes(const QDir& dir, const QString& file, const QByteArray& bytes) {
     return true;
 }
 
-// A square picture's pixels as bytes R, G, B, A (not premultiplied), row by row: the same on
-// every processor.
+// A picture's pixels as bytes R, G, B, A (not premultiplied), row by row: the same on every
+// processor. Rows of four-byte pixels need no padding.
 QByteArray rgbaBytes(const QImage& image) {
     const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
-    QByteArray bytes;
-    for (int y = 0; y < rgba.height(); ++y) {
-        bytes.append(reinterpret_cast<const char*>(rgba.constScanLine(y)), rgba.width() * 4);
-    }
-    return bytes;
+    return QByteArray(reinterpret_cast<const char*>(rgba.constBits()), rgba.sizeInBytes());
 }
 
 // Qt writes a 32-bit picture without alpha as a 24-bit bitmap, bottom-up, uncompressed.
