@@ -2,6 +2,7 @@
 #include "run_end.h"
 
 #include "game/form1.h"
+#include "record/stderr_line.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <iostream>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -55,7 +55,7 @@ RunEnd::RunEnd(ui::MainWindow& window, game::Form1& form)
 
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pipe_.data()) != 0) {
         pipe_ = {-1, -1};
-        std::cerr << "quorvane: cannot watch for close requests from the session" << std::endl;
+        record::sayOnStderr("cannot watch for close requests from the session");
         return;
     }
     notifier_ = new QSocketNotifier(pipe_[1], QSocketNotifier::Read, this);

@@ -2,6 +2,8 @@
 // carries the hand-over.
 #include "single_game.h"
 
+#include "record/stderr_line.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -12,7 +14,6 @@
 #include <QThread>
 #include <cerrno>
 #include <cstring>
-#include <iostream>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -32,7 +33,7 @@ constexpr int kAnswerMs = 3000;
 constexpr int kRetryMs = 20;
 
 void warn(const QString& text) {
-    std::cerr << "quorvane: " << text.toLocal8Bit().constData() << std::endl;
+    record::sayOnStderr(text.toLocal8Bit().toStdString());
 }
 
 // The socket's name in the runtime directory: the record's key is hashed, so that any path

@@ -1,7 +1,8 @@
 // The record file as the game's store.
 #include "file_store.h"
 
-#include <iostream>
+#include "stderr_line.h"
+
 #include <utility>
 
 namespace record {
@@ -12,7 +13,7 @@ Record FileStore::load() {
     std::string error;
     Record read = file_.load(error);
     if (!error.empty()) {
-        std::cerr << "quorvane: " << error << std::endl;
+        sayOnStderr(error);
     }
     return read;
 }
@@ -20,7 +21,7 @@ Record FileStore::load() {
 void FileStore::save(const std::string& bytes) {
     std::string error;
     if (!file_.save(bytes, error) && error != lastSaveError_) {
-        std::cerr << "quorvane: " << error << std::endl;
+        sayOnStderr(error);
     }
     lastSaveError_ = error;
 }
