@@ -8,6 +8,7 @@
 #include "game/form1.h"
 #include "logic/random_source.h"
 #include "record/file_store.h"
+#include "ui/desktop_style.h"
 #include "ui/dialogs/exec_presenter.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
     // The menu entry's id, so that desktops give the window the entry's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
+    ui::installDesktopStyle();
     ui::installFontFallbacks();
     // Before the record is read: a second start in this folder hands over and ends here.
     app::SingleGame singleGame(QString::fromUtf8(record::kRecordFileName));

@@ -1,6 +1,8 @@
 // The focus marks.
 #include "focus_ring.h"
 
+#include "desktop_style.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPainter>
@@ -87,7 +89,7 @@ void markKeyboardFocus(QAbstractButton& button) {
     // One style for every button, over the desktop's own, made when the first button asks.
     static QPointer<FocusMarkStyle> style;
     if (!style) {
-        QStyle* base = QStyleFactory::create(QApplication::style()->name());
+        QStyle* base = QStyleFactory::create(desktopStyleName());
         style = new FocusMarkStyle(base);
         style->setParent(qApp);
     }

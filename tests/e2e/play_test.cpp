@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
 #include <vector>
@@ -22,6 +23,20 @@ std::vector<int> held(const Board& board) {
         values.push_back(board[slot].value);
     }
     return values;
+}
+
+// The files of the process's image format plugins that it has loaded.
+std::vector<std::string> imagePluginsOf(int pid) {
+    std::vector<std::string> found;
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const auto at = line.find("/imageformats/");
+        if (at != std::string::npos &&
+            std::find(found.begin(), found.end(), line.substr(at)) == found.end()) {
+            found.push_back(line.substr(at));
+        }
+    }
+    return found;
 }
 
 bool heldSorted(const Board& board) {
@@ -90,6 +105,10 @@ TEST_F(Play, FirstRunFromDealToExit) {
         std::this_thread::sleep_for(20ms);
     }
     EXPECT_EQ(game->x().iconSizes(window.id), bulb);
+    // Up to here nothing needed an image format plugin: the start's pictures are read with their
+    // format named, and the menu bar's overflow icon waits until it is drawn. Loading them all
+    // costs a start more than the window's own drawing.
+    EXPECT_EQ(imagePluginsOf(game->pid()), std::vector<std::string>{});
 
     // スタート deals thirteen sorted tiles and a drawn one; a first run starts with circles.
     ASSERT_TRUE(game->clickAgari());

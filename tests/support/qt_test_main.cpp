@@ -1,4 +1,5 @@
 // Test entry point for widget tests: offscreen platform, one QApplication.
+#include "ui/desktop_style.h"
 #include "ui/fonts.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    ui::installDesktopStyle();
     ui::installFontFallbacks();
     // Tests close many main windows; none of them may end the event loops of later tests.
     QApplication::setQuitOnLastWindowClosed(false);

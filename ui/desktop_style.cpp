@@ -1,0 +1,86 @@
+// The desktop's style with the menu bar's overflow icon made when first drawn.
+#include "desktop_style.h"
+
+#include <QApplication>
+#include <QIconEngine>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QWidget>
+
+namespace ui {
+
+namespace {
+
+// A style's standard icon, asked of the style the first time anything needs it.
+class DeferredIcon : public QIconEngine {
+  public:
+    DeferredIcon(const QStyle* style, QStyle::StandardPixmap which, const QWidget* widget)
+        : style_(const_cast<QStyle*>(style)), widget_(const_cast<QWidget*>(widget)), which_(which) {
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        // `size` is in device pixels; the icon is asked in its own terms, at the same scale.
+        const QSize logical(qRound(size.width() / scale), qRound(size.height() / scale));
+        return icon().pixmap(logical, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return icon().isNull(); }
+    QIconEngine* clone() const override { return new DeferredIcon(*this); }
+
+  private:
+    const QIcon& icon() {
+        if (!made_) {
+            const QStyle* style = style_ ? style_.data() : QApplication::style();
+            icon_ = style->standardIcon(which_, nullptr, widget_);
+            made_ = true;
+        }
+        return icon_;
+    }
+
+    // Not owned: both may go before the icon is drawn.
+    QPointer<QStyle> style_;
+    QPointer<QWidget> widget_;
+    QStyle::StandardPixmap which_;
+    bool made_ = false;
+    QIcon icon_;
+};
+
+class DesktopStyle : public QProxyStyle {
+  public:
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (which == SP_ToolBarHorizontalExtensionButton && option == nullptr) {
+            return QIcon(new DeferredIcon(baseStyle(), which, widget));
+        }
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
+} // namespace
+
+void installDesktopStyle() {
+    QApplication::setStyle(new DesktopStyle);
+}
+
+QString desktopStyleName() {
+    const QStyle* style = QApplication::style();
+    if (const auto* ours = qobject_cast<const QProxyStyle*>(style)) {
+        style = ours->baseStyle();
+    }
+    return style->name();
+}
+
+} // namespace ui
