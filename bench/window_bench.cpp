@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 struct Options {
     std::string game;
     std::string minimal;
-    int runs = 7;     // startups of each program
+    int runs = 21;    // startups of each program: fewer cannot tell 5 % on a busy machine
     int playRuns = 3; // in-play measurements of each
     int playSeconds = 30;
 };
@@ -213,14 +213,20 @@ int main(int argc, char** argv) {
         std::printf("Xvfb %s, 1024 x 768 x 24; %d starts and %d x %d s in play of each\n",
                     display.c_str(), o.runs, o.playRuns, o.playSeconds);
 
-        // One start each to warm the file cache, then the two alternate.
+        // One start each to warm the file cache, then the two alternate, taking turns at going
+        // first: neither gains from whatever the machine does between two starts.
         measure(o.game, display, true, false, 0);
         measure(o.minimal, display, false, false, 0);
         std::vector<Run> game;
         std::vector<Run> minimal;
         for (int i = 0; i < o.runs; ++i) {
-            game.push_back(measure(o.game, display, true, false, 0));
-            minimal.push_back(measure(o.minimal, display, false, false, 0));
+            if (i % 2 == 0) {
+                game.push_back(measure(o.game, display, true, false, 0));
+                minimal.push_back(measure(o.minimal, display, false, false, 0));
+            } else {
+                minimal.push_back(measure(o.minimal, display, false, false, 0));
+                game.push_back(measure(o.game, display, true, false, 0));
+            }
             std::fprintf(stderr,
                          "start %d: game %.1f ms (CPU %.1f ms) %.1f MB, minimal %.1f ms (CPU %.1f "
                          "ms) %.1f MB\n",
