@@ -11,6 +11,28 @@ namespace ui {
 
 namespace {
 
+// Whether this Qt hands QIconEngine::scaledPixmap the size in device pixels, as Qt 6.4 does, or
+// in the icon's own terms, as later ones do: asked once of a probe.
+bool scaledPixmapTakesDevicePixels() {
+    static const bool devicePixels = [] {
+        struct Probe : QIconEngine {
+            QSize asked;
+            void paint(QPainter*, const QRect&, QIcon::Mode, QIcon::State) override {}
+            QIconEngine* clone() const override { return new Probe(*this); }
+            bool isNull() override { return false; }
+            QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal) override {
+                asked = size;
+                return {};
+            }
+        };
+        auto* probe = new Probe;
+        const QIcon icon(probe); // owns the probe
+        icon.pixmap(QSize(10, 10), 2.0);
+        return probe->asked == QSize(20, 20);
+    }();
+    return devicePixels;
+}
+
 // A style's standard icon, asked of the style the first time anything needs it.
 class DeferredIcon : public QIconEngine {
   public:
@@ -30,8 +52,9 @@ class DeferredIcon : public QIconEngine {
     }
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
-        // `size` is in device pixels; the icon is asked in its own terms, at the same scale.
-        const QSize logical(qRound(size.width() / scale), qRound(size.height() / scale));
+        const QSize logical = scaledPixmapTakesDevicePixels() ? QSize(qRound(size.width() / scale),
+                                                                      qRound(size.height() / scale))
+                                                              : size;
         return icon().pixmap(logical, scale, mode, state);
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {

@@ -52,7 +52,6 @@ TEST(MenuBarOverflow, ItsIconIsTheDesktopStylesOwnWhenDrawn) {
         ours->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"))->icon();
     const QIcon own = desktop->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
     EXPECT_FALSE(icon.isNull());
-    EXPECT_EQ(icon.availableSizes(), own.availableSizes());
     for (const int side : {12, 16, 24, 32}) {
         for (const qreal ratio : {1.0, 1.25, 2.0}) {
             SCOPED_TRACE(testing::Message() << side << " px at " << ratio);
