@@ -8,6 +8,7 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -62,6 +63,14 @@ TEST(MenuBarOverflow, ItsIconIsTheDesktopStylesOwnWhenDrawn) {
             EXPECT_TRUE(mine.toImage() == theirs.toImage());
         }
     }
+}
+
+// The style underneath is the one the player's desktop or -style option asks for: Fusion on the
+// tests' platform, which has no desktop of its own, or the one named in QUORVANE_STYLE_ASKED when
+// the test runs with a -style option.
+TEST(DesktopStyle, TheStyleUnderneathIsTheOneAskedFor) {
+    const char* asked = std::getenv("QUORVANE_STYLE_ASKED");
+    EXPECT_EQ(ui::desktopStyleName().toLower().toStdString(), asked != nullptr ? asked : "fusion");
 }
 
 } // namespace
