@@ -36,9 +36,8 @@ bool scaledPixmapTakesDevicePixels() {
 // A style's standard icon, asked of the style the first time anything needs it.
 class DeferredIcon : public QIconEngine {
   public:
-    DeferredIcon(const QStyle* style, QStyle::StandardPixmap which, const QWidget* widget)
-        : style_(const_cast<QStyle*>(style)), widget_(const_cast<QWidget*>(widget)), which_(which) {
-    }
+    DeferredIcon(QStyle* style, QStyle::StandardPixmap which, const QWidget* widget)
+        : style_(style), widget_(const_cast<QWidget*>(widget)), which_(which) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
