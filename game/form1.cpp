@@ -108,15 +108,21 @@ void Form1::showHand() {
 // Discards
 
 void Form1::Te_MouseDown(int index) {
-    if (!dialogOpen_) {
+    if (tilesTakePresses()) {
         切る(index);
     }
 }
 
 void Form1::Te_DblClick(int index) {
-    if (!dialogOpen_) {
+    if (tilesTakePresses()) {
         切る(index);
     }
+}
+
+// The window disables the tiles on the idle board, but a front end cannot always keep a
+// finger's press off a disabled control: a face-down tile is never discarded.
+bool Form1::tilesTakePresses() const {
+    return gameState_ == GameState::InPlay && !dialogOpen_;
 }
 
 void Form1::切る(int index) {

@@ -60,6 +60,7 @@ class Form1 {
     void Over(const std::string& message);
 
     void startGame();
+    bool tilesTakePresses() const;
     void showDeal();
     void declare();
     void clear();

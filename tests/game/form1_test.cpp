@@ -267,6 +267,56 @@ TEST(Form1, UnloadUnderTheEndingsDialogRecordsTheGameOnce) {
     EXPECT_EQ(r.form->history().historyPos, 2);
 }
 
+// A face-down tile is never discarded, whatever delivers the press: on the fresh idle board,
+// and on the idle board after an ending, where the last hand lay. A front end may let a
+// finger's press through to a disabled tile.
+TEST(Form1, FaceDownTilesTakeNoPress) {
+    struct Case {
+        const char* name;
+        void (*before)(GameRun&);
+    };
+    const Case cases[] = {
+        {"fresh idle board", [](GameRun&) {}},
+        {"after a wrong declaration",
+         [](GameRun& r) {
+             r.dealNext("1122334455667", 9);
+             r.form->agari_MouseDown();
+             r.form->agari_MouseDown();
+             r.dialogs.closeDialog();
+         }},
+        {"after a discard from a complete hand",
+         [](GameRun& r) {
+             r.dealNext("1112223334445", 5);
+             r.form->agari_MouseDown();
+             r.form->Te_MouseDown(3);
+             r.dialogs.closeDialog();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameRun r;
+        c.before(r);
+        ASSERT_EQ(r.form->gameState(), GameState::Idle);
+        const auto shown = r.dialogs.shown.size();
+        const std::string kept = r.store.kept;
+        const int beeps = r.beeps;
+        for (int round = 0; round < 40; ++round) {
+            for (int slot = 0; slot < game::kTileSlots; ++slot) {
+                r.form->Te_MouseDown(slot);
+                r.form->Te_DblClick(slot);
+            }
+        }
+        EXPECT_EQ(r.dialogs.shown.size(), shown) << "no ending opened";
+        EXPECT_EQ(r.store.kept, kept) << "nothing recorded";
+        EXPECT_EQ(r.beeps, beeps);
+        EXPECT_EQ(r.form->gameState(), GameState::Idle);
+        for (int slot = 0; slot < game::kTileSlots; ++slot) {
+            EXPECT_EQ(r.board.tiles.at(slot), "b") << "slot " << slot;
+        }
+        EXPECT_EQ(r.board.captions[Caption::Agari], "スタート");
+    }
+}
+
 // The drawn tile vanishes with the wall used up, and is back face down on the idle board.
 TEST(Form1, TileOfTheUsedUpWallComesBackOnTheIdleBoard) {
     GameRun r;
