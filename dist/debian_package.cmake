@@ -20,10 +20,18 @@ install(CODE "
             COMMAND_ERROR_IS_FATAL ANY)
     endif()")
 set(CPACK_GENERATOR DEB)
-# What lintian cannot tell about this package (read the file for why).
+# What lintian cannot tell about this package (read the file for why), where it holds for the
+# program installed: lintian_overrides.cmake reads that off the program.
 if(CMAKE_INSTALL_BINDIR STREQUAL "games")
-    install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME quorvane)
+    if(NOT CMAKE_NM)
+        message(FATAL_ERROR "no nm found: the package's lintian overrides are decided with it")
+    endif()
+    install(CODE "
+        set(QUORVANE_PROGRAM \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:quorvane>\")
+        set(QUORVANE_NM \"${CMAKE_NM}\")
+        set(QUORVANE_OVERRIDES \"${CMAKE_CURRENT_LIST_DIR}/lintian-overrides\")
+        set(QUORVANE_OVERRIDES_DIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/lintian/overrides\")
+        include(\"${CMAKE_CURRENT_LIST_DIR}/lintian_overrides.cmake\")")
 endif()
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
