@@ -10,17 +10,19 @@ import sys
 import tempfile
 import time
 import zlib
-from collections import Counter
 from pathlib import Path
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
+# The board as the page shows it and the hands: shared with the tests in other engines, and
+# used from here by the tests that import them from this module.
+from pageplay import (BOARD_SCRIPT, NUMERALS, SUITS, complete, complete_hands,  # noqa: F401
+                      melds, plan, suit_of, value_of, waits)
+
 HERE = Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
 SERVE = ROOT / "web" / "serve.py"
-NUMERALS = "一二三四五六七八九"
-SUITS = "萬筒索"
 SUIT_FILES = ("mai", "pai", "sai")
 
 
@@ -158,27 +160,7 @@ class Browser:
 
     # --- reading the board ---------------------------------------------------------------
     def board(self):
-        return self.js("""
-            const t = (id) => document.getElementById(id);
-            const open = [...document.querySelectorAll('dialog')].find((d) => d.open);
-            return {
-              tiles: [...Array(14).keys()].map((s) => t('Te' + s).getAttribute('aria-label')),
-              enabled: [...Array(14).keys()].map((s) => !t('Te' + s).disabled),
-              shown: [...Array(14).keys()].map((s) =>
-                  getComputedStyle(t('Te' + s)).visibility !== 'hidden'),
-              label1: t('Label1').textContent, label3: t('Label3').textContent,
-              nokori: t('nokori').textContent,
-              nokoriShown: getComputedStyle(t('nokori')).visibility !== 'hidden',
-              agari: t('agari').textContent, agariName: t('agari').getAttribute('aria-label'),
-              retEnabled: !t('mnuRet').disabled,
-              dialog: open ? open.id : null,
-              caption: open ? open.querySelector('.caption').textContent : null,
-              message: open ? (open.querySelector('.message') || {}).textContent : null,
-              notice: t('notice').textContent,
-              beeps: Number(t('area').dataset.beeps || 0),
-              status: t('carryStatus')?.textContent ?? null,
-              refused: !!t('carryStatus')?.classList.contains('refused'),
-            };""")
+        return self.js(BOARD_SCRIPT)
 
     def stored_record(self):
         return self.js("try { return localStorage.getItem('rok.ema'); } catch (e) { return 'refused'; }")
@@ -205,92 +187,6 @@ class Browser:
     def screenshot(self):
         data = self.cdp("Page.captureScreenshot", format="png")["data"]
         return base64.b64decode(data)
-
-
-# --- the hands ---------------------------------------------------------------------------
-def value_of(name):
-    """The value of a tile by its name (一筒 is 1); None for the back."""
-    return None if name == "裏" else NUMERALS.index(name[0]) + 1
-
-
-def suit_of(name):
-    return SUITS.index(name[1])
-
-
-def melds(counts):
-    for v in range(1, 10):
-        if counts[v]:
-            if counts[v] >= 3:
-                c = counts[:]
-                c[v] -= 3
-                if melds(c):
-                    return True
-            if v <= 7 and counts[v + 1] and counts[v + 2]:
-                c = counts[:]
-                c[v] -= 1
-                c[v + 1] -= 1
-                c[v + 2] -= 1
-                return melds(c)
-            return False
-    return True
-
-
-def complete(values):
-    """Four melds and a pair, or seven distinct pairs: an oracle of its own for the tests."""
-    counts = [0] * 10
-    for v in values:
-        counts[v] += 1
-    for p in range(1, 10):
-        if counts[p] >= 2:
-            c = counts[:]
-            c[p] -= 2
-            if melds(c):
-                return True
-    return sum(1 for v in range(1, 10) if counts[v] == 2) == 7
-
-
-def waits(held):
-    """The waits of thirteen tiles as the game writes them, e.g. " 1 4"."""
-    counts = Counter(held)
-    return "".join(f" {v}" for v in range(1, 10) if counts[v] < 4 and complete(held + [v]))
-
-
-def complete_hands():
-    out = []
-    counts = [0] * 10
-
-    def fill(v, left):
-        if v == 10:
-            if left == 0:
-                vals = [d for d in range(1, 10) for _ in range(counts[d])]
-                if complete(vals):
-                    out.append(Counter(vals))
-            return
-        for n in range(min(4, left) + 1):
-            counts[v] = n
-            fill(v + 1, left - n)
-        counts[v] = 0
-
-    fill(1, 14)
-    return out
-
-
-_COMPLETE = None
-
-
-def plan(held, draws):
-    """The earliest complete hand the known tiles allow: (k, target), reached at draw k, or
-    None. Until draw k every tile of the target already drawn can be kept."""
-    global _COMPLETE
-    if _COMPLETE is None:
-        _COMPLETE = complete_hands()
-    seen = Counter(held)
-    for k, d in enumerate(draws):
-        seen[d] += 1
-        for target in _COMPLETE:
-            if target[d] and all(seen[v] >= n for v, n in target.items()):
-                return k, target
-    return None
 
 
 # --- pictures ------------------------------------------------------------------------------
