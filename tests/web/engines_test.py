@@ -8,6 +8,7 @@ score table F6 opens shows it).
 
     engines_test.py FirefoxTest | WebKitTest   (QUORVANE_SITE names the built site folder)
 """
+import glob
 import inspect
 import os
 import shutil
@@ -27,7 +28,9 @@ from webpage import Server
 SEED = 7
 # The W3C codes of the keys the game is played with.
 KEYS = {"F5": "\ue035", "F6": "\ue036", "Enter": "\ue007", "Escape": "\ue00c", "Tab": "\ue004"}
-MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+# Where libwebkit2gtk-4.1-0 puts its MiniBrowser, under the architecture's library folder.
+MINIBROWSER = (glob.glob("/usr/lib/*/webkit2gtk-4.1/MiniBrowser")
+               or ["/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"])[0]
 
 
 class W3CPage:
@@ -59,8 +62,15 @@ class W3CPage:
             "actions": [{"type": "keyDown", "value": value}, {"type": "keyUp", "value": value}]}])
 
 
+def command_of(pid):
+    try:
+        return Path(f"/proc/{pid}/comm").read_text().strip()
+    except OSError:
+        return None
+
+
 def descendants(pid):
-    """The processes under `pid`, children before grandchildren, read from /proc."""
+    """The processes under `pid` with their command names, read from /proc."""
     parents = {}
     for entry in Path("/proc").iterdir():
         if entry.name.isdigit():
@@ -73,7 +83,7 @@ def descendants(pid):
     out, queue = [], [pid]
     while queue:
         children = parents.get(queue.pop(0), [])
-        out += children
+        out += [(child, command_of(child)) for child in children]
         queue += children
     return out
 
@@ -88,6 +98,7 @@ class WebKit:
         self.xvfb = None
         self.driver = None
         self.service_pid = None
+        self.orphans = []
         try:
             read, write = os.pipe()
             self.xvfb = subprocess.Popen(
@@ -117,6 +128,9 @@ class WebKit:
             self.service_pid = self.driver.service.process.pid
             self.driver.set_script_timeout(30)
         except BaseException:
+            # A driver started with no session made is this process's child all the same.
+            self.orphans = [(pid, command) for pid, command in descendants(os.getpid())
+                            if command and (command.startswith("WebKit") or command == "MiniBrowser")]
             self.quit()
             raise
 
@@ -136,19 +150,24 @@ class WebKit:
 
     def quit(self):
         # The browser and its web and network processes are the driver's descendants: whatever
-        # the driver leaves running when it stops is ended here.
-        left = descendants(self.service_pid) if self.service_pid else []
+        # the driver leaves running when it stops is ended here (each checked by its name, so
+        # that a number used again since is left alone).
+        left = (descendants(self.service_pid) if self.service_pid else []) + self.orphans
         try:
             if self.driver is not None:
                 self.driver.quit()
         except Exception:
             pass
         finally:
-            for pid in [self.service_pid] + left if self.service_pid else left:
-                try:
-                    os.kill(pid, signal.SIGKILL)
-                except (ProcessLookupError, PermissionError):
-                    pass
+            if self.driver is not None and self.driver.service.process.poll() is None:
+                self.driver.service.process.kill()
+                self.driver.service.process.wait()
+            for pid, command in left:
+                if command is not None and command_of(pid) == command:
+                    try:
+                        os.kill(pid, signal.SIGKILL)
+                    except (ProcessLookupError, PermissionError):
+                        pass
             if self.xvfb is not None:
                 try:
                     os.killpg(self.xvfb.pid, signal.SIGKILL)
