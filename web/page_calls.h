@@ -13,6 +13,8 @@ void qv_page_set_caption(int control, const char* text);
 void qv_page_set_text_colour(int control, std::uint32_t colourWord);
 void qv_page_set_nokori_visible(int on);
 void qv_page_set_timer(int on);
+// Milliseconds on the page's monotonic clock (performance.now()), for the countdown.
+double qv_page_now_ms();
 void qv_page_set_restart_enabled(int on);
 void qv_page_set_agari_action(const char* name);
 void qv_page_beep();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -17,11 +18,17 @@ std::string lastRecord; // what qv_record_if_closed handed out, valid until the 
 
 extern "C" {
 
-// The startup: `kept` is the record the browser kept, when `hasKept`.
-void qv_form_load(std::uint32_t seedHigh, std::uint32_t seedLow, const char* kept, int hasKept) {
+// The startup: `kept` holds the head of the record the browser kept, `keptBytes` long (as
+// many bytes as the record's reader takes at most, NULs and all), or -1 when it keeps none.
+// The bytes come through the heap: a stored value may be of any size.
+void qv_form_load(std::uint32_t seedHigh, std::uint32_t seedLow, const char* kept,
+                  int keptBytes) {
     const std::uint64_t seed = (std::uint64_t{seedHigh} << 32) | seedLow;
-    run = std::make_unique<web::PageRun>(seed, hasKept != 0 ? std::optional<std::string>(kept)
-                                                            : std::nullopt);
+    std::optional<std::string> record;
+    if (keptBytes >= 0) {
+        record.emplace(kept, static_cast<std::size_t>(keptBytes));
+    }
+    run = std::make_unique<web::PageRun>(seed, std::move(record));
     run->form().Form_Load();
 }
 
@@ -37,8 +44,9 @@ void qv_te_dblclick(int index) {
     run->form().Te_DblClick(index);
 }
 
-void qv_tick() {
-    run->form().Timer1_Timer();
+// The page's timer woke: gives the milliseconds until it is to wake again, -1 for never.
+int qv_tick() {
+    return run->tick();
 }
 
 void qv_ret() {

@@ -19,6 +19,7 @@ mergeInto(LibraryManager.library, {
     qv_page_set_text_colour: function (control, word) { Module['page'].setTextColour(control, word >>> 0); },
     qv_page_set_nokori_visible: function (on) { Module['page'].setNokoriVisible(!!on); },
     qv_page_set_timer: function (on) { Module['page'].setTimer(!!on); },
+    qv_page_now_ms: function () { return performance.now(); },
     qv_page_set_restart_enabled: function (on) { Module['page'].setRestartEnabled(!!on); },
     qv_page_set_agari_action__deps: ['$qvText'],
     qv_page_set_agari_action: function (name) { Module['page'].setAgariAction(qvText(name)); },

@@ -12,6 +12,10 @@ PageRun::PageRun(std::uint64_t seed, std::optional<std::string> kept)
     : random_(seed), store_(std::move(kept)),
       form_(view_, game::Services{&random_, &presenter_, &store_, [] { qv_page_beep(); }}) {}
 
+int PageRun::tick() {
+    return view_.tickAsDue([this] { form_.Timer1_Timer(); });
+}
+
 std::string PageRun::recordIfClosed() const {
     game::ScoreHistory history = form_.history();
     if (form_.gameState() == game::GameState::InPlay && !presenter_.endingOpen()) {

@@ -25,6 +25,11 @@ class PageRun {
     game::Form1& form() { return form_; }
     PagePresenter& presenter() { return presenter_; }
 
+    // The countdown's ticks that the time passed since the game started has made due, late
+    // ones included (a frozen or cached page catches up here); gives the milliseconds until
+    // the next, or -1 while the timer is off.
+    int tick();
+
     // The twelve lines that a close would write now, the run left as it is: the page writes
     // them whenever it is hidden, as it may never be shown again. A game in play counts as 0,
     // unless its ending has recorded it already (its dialog is open).

@@ -3,6 +3,8 @@
 
 #include "web/page_calls.h"
 
+#include <cmath>
+
 namespace web {
 
 void PageView::showFace(int slot, int value, int tileSet) {
@@ -36,7 +38,17 @@ void PageView::setNokoriVisible(bool visible) {
 }
 
 void PageView::setTimerOn(bool on) {
+    if (on) {
+        // Rounded up, as `now` is rounded down: a tick is never counted early.
+        clock_.start(static_cast<std::int64_t>(std::ceil(qv_page_now_ms())));
+    } else {
+        clock_.stop();
+    }
     qv_page_set_timer(on ? 1 : 0);
+}
+
+std::int64_t PageView::nowForTicks() {
+    return static_cast<std::int64_t>(std::floor(qv_page_now_ms()));
 }
 
 void PageView::setRestartEnabled(bool enabled) {

@@ -1,7 +1,10 @@
 // The game's view on the page: every operation is handed to the page's script as it comes.
 #pragma once
 
+#include "game/tick_clock.h"
 #include "game/view.h"
+
+#include <cstdint>
 
 namespace web {
 
@@ -21,6 +24,21 @@ class PageView final : public game::View {
     // style sheet, at every size of that window: nothing is left to do at the startup.
     void centreOnScreen() override {}
     void placeTiles() override {}
+
+    // Timer1's ticks due by the page's clock now, each handed to `tick`; gives the milliseconds
+    // until the next one is due, or -1 while the timer is off.
+    template <typename Tick> int tickAsDue(Tick tick) {
+        const std::int64_t now = nowForTicks();
+        while (clock_.takeTick(now)) {
+            tick();
+        }
+        return static_cast<int>(clock_.untilNextTick(now));
+    }
+
+  private:
+    static std::int64_t nowForTicks();
+
+    game::TickClock clock_;
 };
 
 } // namespace web

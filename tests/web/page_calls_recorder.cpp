@@ -29,6 +29,9 @@ void qv_page_show_back(int slot) {
 void qv_page_set_tile_enabled(int, int) {}
 void qv_page_set_tile_visible(int, int) {}
 void qv_page_set_caption(int control, const char* text) {
+    if (control == 0) {
+        pageCalls().label1 = text;
+    }
     if (control == 4) {
         pageCalls().agariCaption = text;
     }
@@ -37,6 +40,9 @@ void qv_page_set_text_colour(int, std::uint32_t) {}
 void qv_page_set_nokori_visible(int) {}
 void qv_page_set_timer(int on) {
     pageCalls().timerOn = on != 0;
+}
+double qv_page_now_ms() {
+    return pageCalls().nowMs;
 }
 void qv_page_set_restart_enabled(int) {}
 void qv_page_set_agari_action(const char* name) {

@@ -11,10 +11,12 @@ struct PageCalls {
     std::vector<std::string> dialogs;   // "game over: <message>", "clear: <caption>|<message>", ...
     std::vector<std::string> saves;     // the record texts handed to the store
     std::vector<std::string> tiles{14}; // what each slot shows: "back" or "<value>/<set>"
+    std::string label1; // the seconds left
     std::string agariCaption;
     std::string agariName; // what the button is named by, for what it does
     bool timerOn = false;
     int beeps = 0;
+    double nowMs = 0; // the page's monotonic clock, as the test sets it
 };
 
 // What the page has been told since the last reset().

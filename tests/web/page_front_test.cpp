@@ -111,4 +111,63 @@ TEST_F(PageFrontTest, AnEndingsDialogOpenWhenThePageIsHiddenRecordsTheGameOnce) 
     EXPECT_EQ(run.recordIfClosed(), pageCalls().saves.back());
 }
 
+// The countdown counts the seconds that passed since the game started, whatever the page's
+// timer did meanwhile: a tick held back (a frozen or cached page, a busy browser) comes when
+// the page wakes, and none comes early.
+TEST_F(PageFrontTest, TheCountdownKeepsTrueTime) {
+    web::PageRun run(1, std::nullopt);
+    run.form().Form_Load();
+    pageCalls().nowMs = 5000.25;
+    run.form().agari_MouseDown();
+    ASSERT_TRUE(pageCalls().timerOn);
+    struct Step {
+        double nowMs;
+        const char* label1;
+        int untilNext;
+    };
+    const Step steps[] = {
+        {5000.5, "300", 1001},   // woken at once: nothing due
+        {6000.0, "300", 1},      // a hair before the first whole second
+        {6001.25, "299", 1000},  // the first tick
+        {6900.0, "299", 101},    // woken early by the browser: nothing
+        {16001.5, "289", 1000},  // ten seconds frozen: the ten ticks at once on resume
+        {16002.0, "289", 999},   // and not again
+        {320001.5, "0", 1000},   // a clock at 0 stays at 0, and the game goes on
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.nowMs);
+        pageCalls().nowMs = s.nowMs;
+        EXPECT_EQ(run.tick(), s.untilNext);
+        EXPECT_EQ(pageCalls().label1, s.label1);
+    }
+    EXPECT_EQ(run.form().gameState(), game::GameState::InPlay);
+}
+
+// The ticks go on under the score table, and stop at an ending: the time that passes under
+// its dialog counts for nothing, and the next game starts its own second.
+TEST_F(PageFrontTest, TicksRunUnderTheScoreTableAndStopAtTheEnding) {
+    web::PageRun run(1, std::nullopt);
+    run.form().Form_Load();
+    run.form().agari_MouseDown();
+    run.form().mnuSco_Click();
+    pageCalls().nowMs = 3000;
+    EXPECT_EQ(run.tick(), 1000);
+    EXPECT_EQ(pageCalls().label1, "297") << "under the score table";
+    run.presenter().dialogClosed();
+    run.form().agari_MouseDown();
+    if (pageCalls().dialogs.size() < 2) {
+        run.form().Te_MouseDown(0); // a complete hand is thrown away instead
+    }
+    ASSERT_EQ(pageCalls().dialogs.size(), 2u);
+    ASSERT_FALSE(pageCalls().timerOn);
+    pageCalls().nowMs = 60000;
+    EXPECT_EQ(run.tick(), -1);
+    EXPECT_EQ(pageCalls().label1, "297") << "stopped at the ending";
+    run.presenter().dialogClosed();
+    run.form().agari_MouseDown();
+    pageCalls().nowMs = 60999;
+    EXPECT_EQ(run.tick(), 1);
+    EXPECT_EQ(pageCalls().label1, "300");
+}
+
 } // namespace

@@ -18,7 +18,8 @@ export function cssColour(word) {
 }
 
 export class PageView {
-    // `tick` runs once a second while the timer is on.
+    // `tick()` delivers the ticks that are due by the core's clock and gives the milliseconds
+    // until the next one (-1 once the timer is off): the page only wakes the core up.
     constructor(doc, tick) {
         this.doc = doc;
         this.tickHandler = tick;
@@ -81,9 +82,20 @@ export class PageView {
     }
 
     setTimer(on) {
-        // Switching the timer on starts a fresh interval: the first tick comes a second later.
-        clearInterval(this.timerId);
-        this.timerId = on ? setInterval(this.tickHandler, 1000) : 0;
+        // Switching the timer on starts a fresh second: the first tick comes a second later.
+        clearTimeout(this.timerId);
+        this.timerId = on ? setTimeout(() => this.wake(), 1000) : 0;
+    }
+
+    // A browser holds timers back in the background and never runs those it missed while the
+    // page was frozen or cached: each wake-up, and every return of the page, asks the core for
+    // what the time passed has made due.
+    wake() {
+        if (this.timerId === 0) return;
+        clearTimeout(this.timerId);
+        this.timerId = 0;
+        const next = this.tickHandler();
+        if (next >= 0 && this.timerId === 0) this.timerId = setTimeout(() => this.wake(), next);
     }
 
     setRestartEnabled(on) {
