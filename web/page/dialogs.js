@@ -12,7 +12,7 @@ export class PageDialogs {
     constructor(doc, layout) {
         this.doc = doc;
         this.layout = layout;
-        this.open = null; // { dialog, place, done }
+        this.open = null; // { dialog, place, done, back }
         for (const id of ['GameOver', 'cle', 'score', 'rokver']) this.wire(doc.getElementById(id));
     }
 
@@ -57,7 +57,9 @@ export class PageDialogs {
 
     show(id, place, done) {
         const dialog = this.doc.getElementById(id);
-        this.open = { dialog, place, done };
+        // Where the focus goes back to once it closes: taken before the area turns inert and
+        // loses it.
+        this.open = { dialog, place, done, back: this.doc.activeElement };
         this.doc.getElementById('area').inert = true;
         dialog.showModal();
         this.place();
@@ -93,15 +95,19 @@ export class PageDialogs {
 
     close(dialog) {
         if (!this.open || this.open.dialog !== dialog) return;
-        const { done } = this.open;
+        const { done, back } = this.open;
         this.open = null;
         if (dialog.open) dialog.close();
         this.doc.getElementById('area').inert = false;
-        const agari = this.doc.getElementById('agari');
-        if (!this.doc.activeElement || this.doc.activeElement === this.doc.body) {
-            agari.focus({ preventScroll: true });
-        }
         done();
+        // The flow has gone on (an ending's idle board turns the tiles face down) unless it
+        // opened the next dialog: the focus is back where it was, or on agari where that
+        // control takes no input any more, as a screen reader expects.
+        if (this.open) return;
+        const area = this.doc.getElementById('area');
+        const takes = back instanceof HTMLElement && back.isConnected && area.contains(back) &&
+            !back.disabled && !back.classList.contains('hidden');
+        (takes ? back : this.doc.getElementById('agari')).focus({ preventScroll: true });
     }
 }
 

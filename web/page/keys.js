@@ -2,7 +2,9 @@
 // (A to M and N for the tiles, Space and Enter, Tab, the arrows, Home and End), which the core
 // answers; this file only names the browser's keys for it and applies its answer. F5, F6 and
 // Ctrl+X are the menu's shortcuts, Alt+G and Alt+A its access keys. The focus ring shows only
-// once a key has moved the focus, until the next mouse press. The browser keeps every other key.
+// once a key has moved the focus, until the next mouse press. Alt+R takes the focus to the
+// record's bar under the area, where the browser's Tab goes on. The browser keeps every other key.
+// A key acts once however long it is held, in the dialogs too, as on the desktop.
 
 // The keys as the game's table names them (game::BoardKey), and its answers (KeyCommand::Kind).
 const BOARD_KEYS = { ' ': 2, Enter: 3, Select: 5, Tab: 6, ArrowLeft: 8, ArrowRight: 9,
@@ -36,6 +38,14 @@ export class Keys {
             tile.tabIndex = -1;
             tile.addEventListener('focus', () => { this.lastInRow = tile; });
         });
+        // Before any control or dialog sees it: a held key's repeats do nothing, and are kept
+        // from the browser as the first press was (a held F5 never reloads, a held Enter on
+        // 上がり never goes on to press the OK of the message it opened).
+        globalThis.addEventListener('keydown', (e) => {
+            if (!e.repeat) return;
+            e.preventDefault();
+            e.stopImmediatePropagation();
+        }, true);
         doc.addEventListener('keydown', (e) => this.keydown(e));
         // Any mouse press takes the ring away.
         doc.addEventListener('pointerdown', () => this.showRing(false), true);
@@ -64,6 +74,14 @@ export class Keys {
         if (mods === 'C' && (e.key === 'x' || e.key === 'X')) {
             e.preventDefault();
             if (!this.busy()) this.game.end();
+            return;
+        }
+        if (mods === 'A' && e.code === 'KeyR') {
+            const bar = this.doc.getElementById('saveRecord');
+            if (bar === null || this.busy()) return;
+            e.preventDefault();
+            this.menu.close();
+            bar.focus();
             return;
         }
         if (mods === 'A' && (e.code === 'KeyG' || e.code === 'KeyA')) {

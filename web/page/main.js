@@ -7,6 +7,7 @@ import { Keys } from './keys.js';
 import { MenuBar } from './menu.js';
 import { RecordStore } from './store.js';
 import { PageView } from './view.js';
+import { utf8Head, withBytes } from './heap.js';
 // At home on phones and across tabs: offline play, touch, one game per record, the record file.
 import { keepSiteOffline } from './offline.js';
 import { OneGame } from './one_tab.js';
@@ -36,6 +37,10 @@ function fit() {
     area.style.left = `${origin.left}px`;
     area.style.top = `${origin.top}px`;
     area.style.transform = scale === 1 ? '' : `scale(${scale})`;
+    // The line that suggests turning an upright phone goes under the area and its notice.
+    const under = notice.textContent ? notice.getBoundingClientRect().bottom
+        : area.getBoundingClientRect().bottom;
+    doc.getElementById('turn').style.top = `${Math.round(under + 8)}px`;
     dialogs.place();
 }
 function layout() {
@@ -49,6 +54,7 @@ function sayOnce(text) {
     if (said) return;
     said = true;
     notice.textContent = text;
+    fit();
 }
 
 let core = null;
@@ -134,18 +140,23 @@ function endRun({ text = 'Quorvaneを終了しました。このタブは閉じ�
 function wirePresses() {
     const agari = doc.getElementById('agari');
     const taps = new Taps();
+    // Only a control that takes input gets the press: a browser hands a finger's or a pen's
+    // press to a disabled button, and may to one under a dialog.
+    const takesPress = (el) => !ended && !dialogs.isOpen() && !el.disabled &&
+        !el.classList.contains('hidden') && el.closest('[inert]') === null;
     const onPress = (el, act) => {
         el.addEventListener('mousedown', (e) => {
             // The focus is placed here, before the press acts: a dialog that the press opens
             // then keeps it. A tile never takes it from the mouse, as on the desktop.
             e.preventDefault();
+            if (!takesPress(el)) return;
             if (el === agari) agari.focus({ preventScroll: true });
             act(e.detail);
         });
         el.addEventListener('pointerdown', (e) => {
             if (e.pointerType === 'mouse') return;
             e.preventDefault();
-            act(taps.count(el, e));
+            if (takesPress(el)) act(taps.count(el, e));
         });
     };
     onPress(agari, () => game.agari());
@@ -156,7 +167,10 @@ function wirePresses() {
             else game.te(slot);
         });
     }
-    area.addEventListener('contextmenu', (e) => e.preventDefault());
+    // No browser menu over the game or its dialogs, from a right click or a long press.
+    doc.addEventListener('contextmenu', (e) => {
+        if (e.target instanceof Element && e.target.closest('#area, dialog')) e.preventDefault();
+    });
 }
 
 // Leaving the page (closing the tab, reloading, going elsewhere, hiding it on a phone) may be
@@ -176,17 +190,21 @@ async function start() {
     await oneGame.claim();
     core = await createQuorvane({ page });
     core.recordIfClosed = core.cwrap('qv_record_if_closed', 'string', []);
-    const load = core.cwrap('qv_form_load', null, ['number', 'number', 'string', 'number']);
-    const record = store.read();
+    // The record's reader takes one byte past the most it reads, to tell a record that goes on.
+    const readerBytes = core._qv_record_max_bytes() + 1;
     const mask = 0xffffffffn;
-    load(Number((seed >> 32n) & mask), Number(seed & mask), record ?? '', record === null ? 0 : 1);
+    const load = (runSeed, text) => {
+        const high = Number((runSeed >> 32n) & mask);
+        const low = Number(runSeed & mask);
+        if (text === null) core._qv_form_load(high, low, 0, -1);
+        else withBytes(core, utf8Head(text, readerBytes), (at, n) => core._qv_form_load(high, low, at, n));
+    };
     // A record file loaded by the player: the run starts again on it, as from the idle board.
+    // The bar is there before the kept record is read, to mend whatever that holds.
     new RecordCarry(doc, { core, store,
-        restart: (text) => {
-            const again = seedNow();
-            load(Number((again >> 32n) & mask), Number(again & mask), text, 1);
-        },
+        restart: (text) => load(seedNow(), text),
         idle: () => idleBoard && !ended && doc.querySelector('dialog[open]') === null });
+    load(seed, store.read());
     fit();
 
     const menu = new MenuBar(doc, game);
@@ -197,6 +215,10 @@ async function start() {
         if (doc.visibilityState === 'hidden') saveOnLeave();
     });
     addEventListener('resize', fit);
+    // Back from the background, frozen or cached: the countdown catches up with the time.
+    doc.addEventListener('resume', () => view.wake());
+    addEventListener('pageshow', () => view.wake());
+    doc.addEventListener('visibilitychange', () => view.wake());
     area.classList.remove('loading');
     doc.getElementById('agari').focus({ preventScroll: true });
     area.dataset.ready = '1';

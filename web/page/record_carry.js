@@ -6,6 +6,8 @@
 // is never touched: the loaded record waits for the idle board, where the run starts again
 // on it, as the desktop starts on the file it finds.
 
+import { withBytes } from './heap.js';
+
 export const RECORD_FILE = 'rok.ema';
 
 export class RecordCarry {
@@ -17,8 +19,7 @@ export class RecordCarry {
         this.store = store;
         this.restart = restart;
         this.idle = idle;
-        this.chunk = core.cwrap('qv_record_chunk', null, ['string']);
-        this.readRecord = core.cwrap('qv_record_read', 'string', []);
+        this.readRecord = core.cwrap('qv_record_read', 'string', ['number', 'number']);
         this.maxBytes = core._qv_record_max_bytes();
         this.pending = null;
         this.build();
@@ -32,6 +33,8 @@ export class RecordCarry {
         save.type = 'button';
         save.id = 'saveRecord';
         save.textContent = '記録を保存';
+        // Alt+R brings the focus here from the game, whose keys keep Tab to themselves.
+        save.setAttribute('aria-keyshortcuts', 'Alt+R');
         save.addEventListener('click', () => this.save());
         const pick = doc.createElement('input');
         pick.type = 'file';
@@ -97,24 +100,12 @@ export class RecordCarry {
                 true);
             return null;
         }
-        const record = this.parse(text);
+        const record = withBytes(this.core, bytes, (at, n) => this.readRecord(at, n));
         if (record.split('\r\n').every((value) => value === '')) {
             this.say(`${file.name} は成績の記録ではありません（数値がありません）。${keep}`, true);
             return null;
         }
         return record;
-    }
-
-    // The core's reading of `text`, handed over in pieces that never split a character.
-    parse(text) {
-        const PIECE = 1024;
-        for (let at = 0; at < text.length;) {
-            let end = Math.min(at + PIECE, text.length);
-            if (end < text.length && /[\ud800-\udbff]/.test(text[end - 1])) --end;
-            this.chunk(text.slice(at, end));
-            at = end;
-        }
-        return this.readRecord();
     }
 
     applyWhenIdle() {
