@@ -130,7 +130,7 @@ class WebKit:
         except BaseException:
             # A driver started with no session made is this process's child all the same.
             self.orphans = [(pid, command) for pid, command in descendants(os.getpid())
-                            if command and (command.startswith("WebKit") or command == "MiniBrowser")]
+                            if command and command.startswith(("WebKit", "MiniBrowser"))]
             self.quit()
             raise
 

@@ -63,7 +63,8 @@ class Firefox:
         try:
             lines = [f'user_pref("{k}", {json.dumps(v)});' for k, v in PREFS.items()]
             Path(self.profile, "user.js").write_text("\n".join(lines) + "\n")
-            binary = shutil.which("firefox-esr") or shutil.which("firefox") or "/usr/bin/firefox-esr"
+            binary = (shutil.which("firefox-esr") or shutil.which("firefox")
+                      or "/usr/bin/firefox-esr")
             env = dict(os.environ, MOZ_HEADLESS="1", MOZ_CRASHREPORTER_DISABLE="1",
                        MOZ_HEADLESS_WIDTH=str(size[0]), MOZ_HEADLESS_HEIGHT=str(size[1]))
             self.proc = subprocess.Popen(
