@@ -297,22 +297,38 @@ void Form1::loadRecord() {
     tileSet_ = read.tileSet;
 }
 
-void Form1::saveRecord() {
-    // A game still in play counts as finished with 0; the total and the label stay.
+// A game still in play counts as finished with 0, once: an ending has recorded its own. The
+// total and the rank stay as they are.
+ScoreHistory Form1::historyIfClosed() const {
+    ScoreHistory history = history_;
     if (gameState_ == GameState::InPlay && !endingRecorded_) {
-        history_.recordScore(0);
-        endingRecorded_ = true;
+        history.recordScore(0);
     }
+    return history;
+}
+
+std::string Form1::recordIfClosed() const {
+    return recordLines(historyIfClosed());
+}
+
+void Form1::saveRecord() {
+    history_ = historyIfClosed();
+    endingRecorded_ = endingRecorded_ || gameState_ == GameState::InPlay;
     writeRecord();
+}
+
+// The twelve lines of `history` and the deal's tile set.
+std::string Form1::recordLines(const ScoreHistory& history) const {
+    std::array<int, logic::kHistorySize> ring{};
+    for (int slot = 1; slot <= logic::kHistorySize; ++slot) {
+        ring[slot - 1] = history.history[slot];
+    }
+    return record::formatRecord(history.historyPos, ring, tileSet_);
 }
 
 // The twelve lines as they stand.
 void Form1::writeRecord() {
-    std::array<int, logic::kHistorySize> ring{};
-    for (int slot = 1; slot <= logic::kHistorySize; ++slot) {
-        ring[slot - 1] = history_.history[slot];
-    }
-    services_.record->save(record::formatRecord(history_.historyPos, ring, tileSet_));
+    services_.record->save(recordLines(history_));
 }
 
 void Form1::Form_Unload() {

@@ -50,6 +50,11 @@ class Form1 {
     const logic::Hand& hand() const { return hand_; }
     const ScoreHistory& history() const { return history_; }
     bool dialogOpen() const { return dialogOpen_; }
+    // The idle board, with no dialog over it: where a new record may take over the run.
+    bool idleBoard() const { return gameState_ == GameState::Idle && !dialogOpen_; }
+    // The twelve lines that closing the window now would write, the run left as it is: a
+    // front end that may never get its close (a page hidden on a phone) writes these.
+    std::string recordIfClosed() const;
 
   private:
     // --- procedures of the game ----------------------------------------------------------
@@ -70,6 +75,8 @@ class Form1 {
     void paintRank(ColourWord base);
     void colourLabels(ColourWord base);
     void loadRecord();
+    ScoreHistory historyIfClosed() const;
+    std::string recordLines(const ScoreHistory& history) const;
     void saveRecord();
     void writeRecord();
     // Opens a dialog through the presenter; `then` runs once it has closed.

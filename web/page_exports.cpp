@@ -86,8 +86,15 @@ int qv_key_command(int key, int letter, int shift, int otherMods, int autoRepeat
     return static_cast<int>(command.kind) * 256 + command.target + 1;
 }
 
+// The twelve lines that closing now would write: the page writes them whenever it is hidden,
+// as it may never be shown again.
 const char* qv_record_if_closed() {
-    lastRecord = run->recordIfClosed();
+    lastRecord = run->form().recordIfClosed();
     return lastRecord.c_str();
+}
+
+// The idle board with no dialog over it, where a record the player loaded takes over the run.
+int qv_idle_board() {
+    return run->form().idleBoard() ? 1 : 0;
 }
 }

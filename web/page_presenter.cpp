@@ -8,30 +8,25 @@
 
 namespace web {
 
-void PagePresenter::open(Closed closed, bool ending) {
-    pending_ = std::move(closed);
-    ending_ = ending;
-}
-
 void PagePresenter::showGameOver(const std::string& message, Closed closed) {
-    open(std::move(closed), true);
+    pending_ = std::move(closed);
     qv_page_show_game_over(message.c_str());
 }
 
 void PagePresenter::showClear(int score, const std::string& message, Closed closed) {
-    open(std::move(closed), true);
+    pending_ = std::move(closed);
     qv_page_show_clear(game::clearCaption(score).c_str(), message.c_str());
 }
 
 void PagePresenter::showScores(const std::array<int, logic::kHistorySize>& scoreRows,
                                int historyTotal, Closed closed) {
-    open(std::move(closed), false);
+    pending_ = std::move(closed);
     qv_page_show_scores(game::scoreLabelsText().c_str(),
                         game::scoreValuesText(scoreRows, historyTotal).c_str());
 }
 
 void PagePresenter::showVersion(Closed closed) {
-    open(std::move(closed), false);
+    pending_ = std::move(closed);
     qv_page_show_version();
 }
 

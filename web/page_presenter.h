@@ -18,14 +18,9 @@ class PagePresenter final : public game::DialogPresenter {
 
     // The page has closed the open dialog: the game goes on where it showed it.
     void dialogClosed();
-    // The game-over or the clear dialog is open: its game has been recorded.
-    bool endingOpen() const { return pending_ != nullptr && ending_; }
 
   private:
-    void open(Closed closed, bool ending);
-
     Closed pending_;
-    bool ending_ = false;
 };
 
 } // namespace web

@@ -30,11 +30,6 @@ class PageRun {
     // the next, or -1 while the timer is off.
     int tick();
 
-    // The twelve lines that a close would write now, the run left as it is: the page writes
-    // them whenever it is hidden, as it may never be shown again. A game in play counts as 0,
-    // unless its ending has recorded it already (its dialog is open).
-    std::string recordIfClosed() const;
-
   private:
     logic::SeededRandom random_;
     PageView view_;

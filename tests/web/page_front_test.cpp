@@ -39,14 +39,10 @@ TEST_F(PageFrontTest, TheFlowGoesOnOnceWhenThePageSaysTheDialogClosed) {
     int goneOn = 0;
     presenter.showGameOver("m", [&] { ++goneOn; });
     EXPECT_EQ(goneOn, 0) << "nothing waits: the flow goes on later";
-    EXPECT_TRUE(presenter.endingOpen());
     presenter.dialogClosed();
     EXPECT_EQ(goneOn, 1);
-    EXPECT_FALSE(presenter.endingOpen());
     presenter.dialogClosed();
     EXPECT_EQ(goneOn, 1) << "a second close report runs nothing";
-    presenter.showScores({}, 0, [&] { ++goneOn; });
-    EXPECT_FALSE(presenter.endingOpen()) << "the score table is no ending";
 }
 
 TEST_F(PageFrontTest, AContinuationMayOpenTheNextDialog) {
@@ -62,14 +58,14 @@ TEST_F(PageFrontTest, AFirstRunReadsNothingAndAHiddenIdlePageWritesTheFirstRunsR
     web::PageRun run(1, std::nullopt);
     run.form().Form_Load();
     EXPECT_EQ(pageCalls().tiles, std::vector<std::string>(14, "back"));
-    EXPECT_EQ(run.recordIfClosed(), kFirstRun);
+    EXPECT_EQ(run.form().recordIfClosed(), kFirstRun);
 }
 
 TEST_F(PageFrontTest, TheKeptRecordIsReadWithTheGamesParser) {
     web::PageRun run(1, "3\r\n120\r\n45\r\n\r\nabc\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n");
     run.form().Form_Load();
     EXPECT_EQ(run.form().history().historyTotal, 165);
-    EXPECT_EQ(run.recordIfClosed(),
+    EXPECT_EQ(run.form().recordIfClosed(),
               "3\r\n120\r\n45\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n");
     run.form().agari_MouseDown();
     EXPECT_EQ(pageCalls().tiles[1].substr(1), "/0") << "tile set 2 goes on to characters";
@@ -79,9 +75,9 @@ TEST_F(PageFrontTest, AGameInPlayCountsAs0WhenThePageIsHiddenAndGoesOnUnchanged)
     web::PageRun run(1, std::nullopt);
     run.form().Form_Load();
     run.form().agari_MouseDown();
-    const std::string hidden = run.recordIfClosed();
+    const std::string hidden = run.form().recordIfClosed();
     EXPECT_EQ(hidden, "2\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n");
-    EXPECT_EQ(run.recordIfClosed(), hidden) << "hiding again records the game once";
+    EXPECT_EQ(run.form().recordIfClosed(), hidden) << "hiding again records the game once";
     EXPECT_EQ(run.form().gameState(), game::GameState::InPlay);
     EXPECT_EQ(run.form().history().historyPos, 1) << "the run itself is left as it is";
     // Closed now, the run writes what the hidden page wrote.
@@ -103,12 +99,12 @@ TEST_F(PageFrontTest, AnEndingsDialogOpenWhenThePageIsHiddenRecordsTheGameOnce) 
     ASSERT_EQ(pageCalls().saves.size(), 1u) << "saved at the ending, before its dialog";
     EXPECT_EQ(pageCalls().beeps, 1);
     EXPECT_FALSE(pageCalls().timerOn);
-    EXPECT_EQ(run.recordIfClosed(), pageCalls().saves.back());
+    EXPECT_EQ(run.form().recordIfClosed(), pageCalls().saves.back());
     EXPECT_EQ(pageCalls().agariCaption, "上がり") << "the board waits for the dialog";
     run.presenter().dialogClosed();
     EXPECT_EQ(pageCalls().agariCaption, "スタート");
     EXPECT_EQ(pageCalls().agariName, "スタート");
-    EXPECT_EQ(run.recordIfClosed(), pageCalls().saves.back());
+    EXPECT_EQ(run.form().recordIfClosed(), pageCalls().saves.back());
 }
 
 // The countdown counts the seconds that passed since the game started, whatever the page's

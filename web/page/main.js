@@ -72,11 +72,7 @@ const page = {
     setCaption: (control, text) => view.setCaption(control, text),
     setTextColour: (control, word) => view.setTextColour(control, word),
     setNokoriVisible: (on) => view.setNokoriVisible(on),
-    setAgariAction: (name) => {
-        view.setAgariAction(name);
-        // The button starts a game only from the idle board.
-        idleBoard = name === 'スタート';
-    },
+    setAgariAction: (name) => view.setAgariAction(name),
     setTimer: (on) => view.setTimer(on),
     setRestartEnabled: (on) => view.setRestartEnabled(on),
     beep: () => view.beep(),
@@ -92,7 +88,6 @@ function closed() {
 }
 
 let ended = false;
-let idleBoard = false; // the idle board shows (the button starts a game)
 const oneGame = new OneGame(doc, () => {
     endRun({ text: 'このタブのゲームを記録して、別のタブに移りました。', again: 'このタブで遊ぶ',
         close: false });
@@ -203,7 +198,7 @@ async function start() {
     // The bar is there before the kept record is read, to mend whatever that holds.
     new RecordCarry(doc, { core, store,
         restart: (text) => load(seedNow(), text),
-        idle: () => idleBoard && !ended && doc.querySelector('dialog[open]') === null });
+        idle: () => !ended && core._qv_idle_board() === 1 });
     load(seed, store.read());
     fit();
 
