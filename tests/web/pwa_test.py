@@ -35,8 +35,8 @@ def record_text(values):
 class Browser(webpage.Browser):
     """The page's browser, with downloads going to `downloads`."""
 
-    def __init__(self, size=(800, 700)):
-        super().__init__(size=size, downloads=True)
+    def __init__(self, size=(800, 700), flags=()):
+        super().__init__(size=size, downloads=True, flags=flags)
 
     def wait_worker(self):
         """Until the site's service worker is installed and active."""
@@ -87,14 +87,16 @@ def png_size(path):
 
 
 class SiteCase(unittest.TestCase):
-    """A copy of the site of its own, served, and one browser."""
+    """A copy of the site of its own, served, and one browser (started with `flags`)."""
+
+    flags = ()
 
     def setUp(self):
         self.scratch = Path(tempfile.mkdtemp(prefix="quorvane-site-"))
         self.site = self.scratch / "site"
         shutil.copytree(SITE, self.site)
         self.server = Server(self.site, log=False)
-        self.browser = Browser()
+        self.browser = Browser(flags=self.flags)
         self.url = self.server.url + "?seed=7"
 
     def tearDown(self):
@@ -322,6 +324,96 @@ class TwoTabs(SiteCase):
         b.wait(b.ready, "the second window's game after the first crashed")
         self.assertIsNone(b.js("return document.getElementById('elsewhere')"))
 
+
+PLAIN_HOST = "quorvane.test"
+
+
+class TwoTabsOverPlainHttp(SiteCase):
+    """The site on a home server: plain HTTP under a name of its own is no secure context, so
+    the browser gives it no Web Locks. One game per record holds there all the same."""
+
+    flags = (f"--host-resolver-rules=MAP {PLAIN_HOST} 127.0.0.1",)
+
+    def setUp(self):
+        super().setUp()
+        self.url = self.url.replace("127.0.0.1", PLAIN_HOST)
+
+    def open_first(self):
+        b = self.browser
+        b.open(self.url)
+        self.assertEqual(b.js("return [isSecureContext, 'locks' in navigator]"), [False, False])
+        return b.driver.current_window_handle
+
+    def open_second(self):
+        b = self.browser
+        b.driver.switch_to.new_window("window")
+        b.driver.get(self.url)
+        b.wait(lambda: b.js("return document.getElementById('takeOver') !== null"),
+               "the notice")
+        self.assertFalse(b.ready())
+        self.assertIn("別のタブ", b.js("return document.getElementById('elsewhere').textContent"))
+        return b.driver.current_window_handle
+
+    def ended(self):
+        return self.browser.js("return document.getElementById('area').classList"
+                               ".contains('ended') && document.getElementById('again')"
+                               "?.textContent === 'このタブで遊ぶ'")
+
+    def test_a_second_window_waits_and_hands_over(self):
+        b = self.browser
+        first = self.open_first()
+        b.start_game()
+        self.open_second()
+        time.sleep(1.5)  # past a heartbeat or two: the second still waits
+        self.assertFalse(b.ready())
+        self.assertIsNone(b.stored_record())
+
+        b.press("takeOver")
+        b.wait(b.ready, "the second window's game")
+        self.assertEqual(b.stored_record(), record_text([2] + [0] * 10 + [1]))
+        self.assertEqual(b.board()["agari"], "スタート")
+        b.driver.switch_to.window(first)
+        self.assertTrue(self.ended())
+
+    def test_a_crashed_tab_lets_go_within_seconds(self):
+        b = self.browser
+        first = self.open_first()
+        second = self.open_second()
+        b.driver.switch_to.window(first)
+        try:
+            b.cdp("Page.crash")
+        except Exception:
+            pass  # the crashed page does not answer
+        crashed = time.monotonic()
+        b.driver.switch_to.window(second)
+        b.wait(b.ready, "the second window's game after the first crashed", timeout=20)
+        freed = time.monotonic() - crashed
+        print(f"\n  the crashed tab's claim freed in {freed:.1f} s", file=sys.stderr)
+        self.assertLess(freed, 8)
+        self.assertIsNone(b.js("return document.getElementById('elsewhere')"))
+
+    def test_a_tab_that_stood_still_comes_back_to_a_taken_claim_and_hands_over(self):
+        b = self.browser
+        first = self.open_first()
+        b.start_game()
+        second = self.open_second()
+        # The first page stands still for a while, neither its timers nor its messages run, as
+        # in a tab the browser froze in the background. The waiting window hears no answer,
+        # and takes the claim.
+        b.driver.switch_to.window(first)
+        b.js("setTimeout(() => { const end = Date.now() + 9000; while (Date.now() < end); })")
+        b.driver.switch_to.window(second)
+        b.wait(b.ready, "the second window's game while the first stands still", timeout=8)
+        b.start_game()
+
+        b.driver.switch_to.window(first)
+        b.wait(self.ended, "the first window's run ended")
+        self.assertEqual(b.board()["agari"], "上がり")  # left as it was, greyed out
+        self.assertTrue(b.js("return document.getElementById('area').inert"))
+        # Its game in play recorded as 0.
+        self.assertEqual(b.stored_record(), record_text([2] + [0] * 10 + [1]))
+        b.driver.switch_to.window(second)
+        self.assertEqual(b.board()["agari"], "上がり")  # the second plays on
 
 class RecordFile(SiteCase):
     def test_round_trip_through_the_desktop_game(self):

@@ -55,9 +55,10 @@ class Server:
 class Browser:
     """One headless Chromium with a fresh profile. `block_storage` refuses the site its
     storage, as a browser does with cookies and site data switched off; with `downloads`,
-    files the page saves go to the folder `self.downloads`."""
+    files the page saves go to the folder `self.downloads`; `flags` are Chromium's own, added
+    to the usual ones (e.g. a host name mapped to this machine)."""
 
-    def __init__(self, block_storage=False, size=(800, 700), downloads=False):
+    def __init__(self, block_storage=False, size=(800, 700), downloads=False, flags=()):
         self.profile = tempfile.mkdtemp(prefix="quorvane-chromium-")
         self.downloads = Path(self.profile) / "downloads"
         options = webdriver.ChromeOptions()
@@ -67,7 +68,7 @@ class Browser:
                      "--disable-component-update", "--disable-sync",
                      "--disable-dev-shm-usage", "--hide-scrollbars", "--mute-audio",
                      "--force-color-profile=srgb", f"--window-size={size[0]},{size[1]}",
-                     f"--user-data-dir={self.profile}"):
+                     f"--user-data-dir={self.profile}", *flags):
             options.add_argument(flag)
         prefs = {}
         if block_storage:

@@ -4,9 +4,19 @@
 // behind a short notice; its button asks the playing tab, over a BroadcastChannel, to hand
 // over. That tab ends its run as a closed window's ends (the record written, a game in play
 // recorded as 0), lets go, and this one starts on the record it left.
+//
+// Web Locks exist only in a secure context (HTTPS, or localhost): a page served over plain
+// HTTP from a home server or a LAN address has none. There the claim is a note in the site's
+// storage beside the record, naming the playing tab and renewed by it every second (see
+// StoredClaim below); the notice, the button and the hand-over are the same.
 
 const LOCK = 'quorvane-rok.ema';
 const CHANNEL = 'quorvane-one-game';
+const CLAIM = 'quorvane-one-game';
+const BEAT = 1000; // how often the playing tab renews its note, in milliseconds
+const STALE = 3000; // a note not renewed for this long may be left by a tab that is gone
+const ASK = 400; // how long a stale note's tab has to show it is still there
+const SETTLE = 200; // between writing a note and reading it back: another tab's write shows
 
 export class OneGame {
     // `handOver()` ends this tab's run when another tab takes over.
@@ -17,10 +27,29 @@ export class OneGame {
         this.title = doc.title;
     }
 
-    // Resolves once this tab may play. Without Web Locks (an old browser, or site data refused,
-    // where there is no record to share either) it plays at once.
+    // Resolves once this tab may play. Without Web Locks the claim is kept in the site's
+    // storage; where that is refused too there is no record to share, and it plays at once.
     claim() {
-        if (!globalThis.navigator?.locks || !globalThis.BroadcastChannel) return Promise.resolve();
+        if (!globalThis.BroadcastChannel) return Promise.resolve();
+        if (!globalThis.navigator?.locks) {
+            const storage = StoredClaim.storage();
+            if (storage === null) return Promise.resolve();
+            this.channel = new BroadcastChannel(CHANNEL);
+            this.channel.onmessage = (e) => this.heard(e.data);
+            this.stored = new StoredClaim(storage);
+            return this.stored.claim({
+                wait: () => {
+                    this.showNotice();
+                    this.channel.postMessage('here');
+                },
+                ask: () => this.channel.postMessage('who'),
+                play: (letGo) => {
+                    this.hideNotice();
+                    this.letGo = letGo;
+                },
+                lost: () => this.heard('take'),
+            });
+        }
         this.channel = new BroadcastChannel(CHANNEL);
         this.channel.onmessage = (e) => this.heard(e.data);
         return new Promise((play) => {
@@ -58,6 +87,7 @@ export class OneGame {
 
     heard(message) {
         if (this.letGo === null) return;
+        if (message === 'who') this.stored?.renew();
         if (message === 'here') this.callAttention();
         if (message === 'take') {
             this.handOver();
@@ -106,5 +136,173 @@ export class OneGame {
     hideNotice() {
         this.doc.getElementById('elsewhere')?.remove();
         this.doc.body.classList.remove('elsewhere');
+    }
+}
+
+// The claim where there are no Web Locks: a note under its own key in localStorage, {id, at},
+// naming the playing tab and the time it last renewed it. The playing tab renews it every
+// second and takes it away when it lets go or its page goes (closed, reloaded, left). A tab
+// that crashed, was killed or frozen renews it no more: once it is a few seconds old, a
+// waiting tab asks over the channel whether its tab is still there (a tab in the background,
+// its timers slowed to a minute, still answers by renewing it), and takes it when nobody does.
+// Two tabs may take it at the same moment: each writes its own id, waits a little, and plays
+// only if its id is still the one stored. A playing tab that finds another id there (it was
+// frozen, or kept in the back-forward cache, and came back) has been taken over: its run ends
+// as with the button.
+export class StoredClaim {
+    // localStorage, or null where the browser refuses the site its storage.
+    static storage() {
+        try {
+            const storage = globalThis.localStorage;
+            storage.getItem(CLAIM);
+            return storage;
+        } catch (e) {
+            return null;
+        }
+    }
+
+    constructor(storage) {
+        this.storage = storage;
+        const bytes = new Uint32Array(2);
+        globalThis.crypto.getRandomValues(bytes);
+        this.id = `${Date.now().toString(36)}-${bytes[0].toString(36)}${bytes[1].toString(36)}`;
+        this.playing = false;
+        this.renewed = 0; // when this tab last wrote its note
+        this.doubt = null; // the second look after a gap
+        this.changed = null; // wakes a waiting claim when the note changes
+    }
+
+    // `tab.wait()` once, when another tab plays; `tab.ask()` when its note is stale;
+    // `tab.play(letGo)` when this tab may play; `tab.lost()` when another tab took over.
+    claim(tab) {
+        this.tab = tab;
+        addEventListener('storage', (e) => this.stored(e));
+        return new Promise((play) => this.tryTake(play)).then(() => {
+            this.playing = true;
+            this.beat = setInterval(() => this.renew(), BEAT);
+            const back = () => this.renew();
+            this.back = back;
+            // The page comes back from being frozen, or from the back-forward cache.
+            this.doc().addEventListener('resume', back);
+            this.doc().addEventListener('visibilitychange', back);
+            addEventListener('pageshow', back);
+            this.leaving = () => this.drop();
+            addEventListener('pagehide', this.leaving);
+            tab.play(() => this.letGo());
+        });
+    }
+
+    doc() {
+        return globalThis.document;
+    }
+
+    async tryTake(play) {
+        let told = false;
+        for (;;) {
+            let note = this.read();
+            if (note !== null && note.id !== this.id && Date.now() - note.at > STALE) {
+                this.tab.ask();
+                await this.pause(ASK, false);
+                const now = this.read();
+                note = now !== null && now.id === note.id && now.at === note.at ? null : now;
+            }
+            if (note === null || note.id === this.id) {
+                this.write();
+                await this.pause(SETTLE, false);
+                if (this.read()?.id === this.id) {
+                    play();
+                    return;
+                }
+            }
+            if (!told) {
+                told = true;
+                this.tab.wait();
+            }
+            await this.pause(BEAT, true);
+        }
+    }
+
+    // Waits `ms`, or less when `early` and the note changes in another tab.
+    pause(ms, early) {
+        return new Promise((done) => {
+            const timer = setTimeout(() => {
+                this.changed = null;
+                done();
+            }, ms);
+            this.changed = early ? () => {
+                clearTimeout(timer);
+                this.changed = null;
+                done();
+            } : null;
+        });
+    }
+
+    stored(e) {
+        if (e.key !== CLAIM && e.key !== null) return;
+        if (this.playing) this.renew();
+        else this.changed?.();
+    }
+
+    // The playing tab's beat: its note renewed, or its run ended when another tab holds it.
+    // After a long gap (the tab frozen, hung, or just back) another tab may have taken the
+    // note while the news of it still waits in this one's queue: the storage read here would
+    // still show this tab's own. It is read again a moment later, after that news.
+    renew() {
+        if (!this.playing) return;
+        const note = this.read();
+        if (note !== null && note.id !== this.id) {
+            this.tab.lost();
+            return;
+        }
+        if (Date.now() - this.renewed > 1.5 * BEAT) {
+            this.doubt ??= setTimeout(() => {
+                this.doubt = null;
+                this.renewed = Date.now();
+                this.renew();
+            }, SETTLE);
+            return;
+        }
+        this.write();
+    }
+
+    // This tab lets go: its run has ended.
+    letGo() {
+        this.playing = false;
+        clearInterval(this.beat);
+        clearTimeout(this.doubt);
+        this.doc().removeEventListener('resume', this.back);
+        this.doc().removeEventListener('visibilitychange', this.back);
+        removeEventListener('pageshow', this.back);
+        removeEventListener('pagehide', this.leaving);
+        this.drop();
+    }
+
+    // The note taken away if it is this tab's. A page that goes (closed, or into the
+    // back-forward cache) leaves it free at once; one that comes back renews it if nobody
+    // took it meanwhile.
+    drop() {
+        try {
+            if (this.read()?.id === this.id) this.storage.removeItem(CLAIM);
+        } catch (e) {
+            // nothing kept, nothing to take away
+        }
+    }
+
+    read() {
+        try {
+            const note = JSON.parse(this.storage.getItem(CLAIM));
+            return typeof note?.id === 'string' && typeof note.at === 'number' ? note : null;
+        } catch (e) {
+            return null;
+        }
+    }
+
+    write() {
+        this.renewed = Date.now();
+        try {
+            this.storage.setItem(CLAIM, JSON.stringify({ id: this.id, at: Date.now() }));
+        } catch (e) {
+            // a full quota: the note stays as it was
+        }
     }
 }
