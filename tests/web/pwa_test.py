@@ -392,6 +392,20 @@ class TwoTabsOverPlainHttp(SiteCase):
         self.assertLess(freed, 8)
         self.assertIsNone(b.js("return document.getElementById('elsewhere')"))
 
+    def test_a_closed_tab_lets_go_at_once(self):
+        b = self.browser
+        first = self.open_first()
+        second = self.open_second()
+        b.driver.switch_to.window(first)
+        b.driver.close()
+        closed = time.monotonic()
+        b.driver.switch_to.window(second)
+        # Sooner than a note left behind grows stale (three seconds, then a question).
+        b.wait(lambda: b.js("return document.getElementById('elsewhere') === null"),
+               "the notice gone after the first window closed", timeout=20)
+        self.assertLess(time.monotonic() - closed, 2)
+        b.wait(b.ready, "the second window's game")
+
     def test_a_tab_that_stood_still_comes_back_to_a_taken_claim_and_hands_over(self):
         b = self.browser
         first = self.open_first()

@@ -23,7 +23,7 @@ export class OneGame {
     constructor(doc, handOver) {
         this.doc = doc;
         this.handOver = handOver;
-        this.letGo = null; // set while this tab holds the lock
+        this.letGo = null; // set while this tab holds the claim
         this.title = doc.title;
     }
 
@@ -31,25 +31,7 @@ export class OneGame {
     // storage; where that is refused too there is no record to share, and it plays at once.
     claim() {
         if (!globalThis.BroadcastChannel) return Promise.resolve();
-        if (!globalThis.navigator?.locks) {
-            const storage = StoredClaim.storage();
-            if (storage === null) return Promise.resolve();
-            this.channel = new BroadcastChannel(CHANNEL);
-            this.channel.onmessage = (e) => this.heard(e.data);
-            this.stored = new StoredClaim(storage);
-            return this.stored.claim({
-                wait: () => {
-                    this.showNotice();
-                    this.channel.postMessage('here');
-                },
-                ask: () => this.channel.postMessage('who'),
-                play: (letGo) => {
-                    this.hideNotice();
-                    this.letGo = letGo;
-                },
-                lost: () => this.heard('take'),
-            });
-        }
+        if (!globalThis.navigator?.locks) return this.claimStored();
         this.channel = new BroadcastChannel(CHANNEL);
         this.channel.onmessage = (e) => this.heard(e.data);
         return new Promise((play) => {
@@ -70,6 +52,27 @@ export class OneGame {
                 this.channel.postMessage('here');
                 navigator.locks.request(LOCK, () => this.hold(play)).catch(alone);
             }, alone);
+        });
+    }
+
+    // The claim without Web Locks (served over plain HTTP): the same notice and hand-over.
+    claimStored() {
+        const storage = StoredClaim.storage();
+        if (storage === null) return Promise.resolve();
+        this.channel = new BroadcastChannel(CHANNEL);
+        this.channel.onmessage = (e) => this.heard(e.data);
+        this.stored = new StoredClaim(storage);
+        return this.stored.claim({
+            wait: () => {
+                this.showNotice();
+                this.channel.postMessage('here');
+            },
+            ask: () => this.channel.postMessage('who'),
+            play: (letGo) => {
+                this.hideNotice();
+                this.letGo = letGo;
+            },
+            lost: () => this.heard('take'),
         });
     }
 
