@@ -18,6 +18,39 @@ int letterSlot(char letter) {
     return letter == kDrawnLetter ? 0 : -1;
 }
 
+bool takesInput(const KeyStroke& s, int position) {
+    return position >= 0 && position < logic::kTileSlots && ((s.rowTakesInput >> position) & 1U) != 0;
+}
+
+// Tab and Shift+Tab: two stops, agari and the row.
+KeyCommand otherStop(const KeyStroke& s) {
+    using Kind = KeyCommand::Kind;
+    if (s.focus != kFocusOnAgari) {
+        return {Kind::FocusAgari};
+    }
+    if (takesInput(s, s.lastInRow)) {
+        return {Kind::FocusRow, s.lastInRow};
+    }
+    for (int i = 0; i < logic::kTileSlots; ++i) {
+        if (takesInput(s, i)) {
+            return {Kind::FocusRow, i};
+        }
+    }
+    return {Kind::FocusAgari};
+}
+
+// To the tile at `position`, or the nearest one beyond it that takes input; where there is
+// none, the focus stays on its tile.
+KeyCommand alongRow(const KeyStroke& s, int position) {
+    const int step = position < s.focus ? -1 : 1;
+    for (int i = position; i >= 0 && i < logic::kTileSlots; i += step) {
+        if (takesInput(s, i)) {
+            return {KeyCommand::Kind::FocusRow, i};
+        }
+    }
+    return {KeyCommand::Kind::FocusRow, s.focus};
+}
+
 bool presses(BoardKey key) {
     return key == BoardKey::Space || key == BoardKey::Return || key == BoardKey::Enter ||
            key == BoardKey::Select;
@@ -37,7 +70,7 @@ KeyCommand keyCommand(const KeyStroke& s) {
         return s.autoRepeat ? KeyCommand{Kind::Drop} : KeyCommand{Kind::PressFocused};
     }
     if ((s.key == BoardKey::Tab || s.key == BoardKey::Backtab) && !s.otherMods) {
-        return {Kind::OtherStop};
+        return otherStop(s);
     }
     if (s.focus == kFocusOnAgari || !plain) {
         return {Kind::PassOn};
@@ -45,14 +78,14 @@ KeyCommand keyCommand(const KeyStroke& s) {
     switch (s.key) {
     case BoardKey::Left:
     case BoardKey::Up:
-        return {Kind::FocusRow, s.focus - 1};
+        return alongRow(s, s.focus - 1);
     case BoardKey::Right:
     case BoardKey::Down:
-        return {Kind::FocusRow, s.focus + 1};
+        return alongRow(s, s.focus + 1);
     case BoardKey::Home:
-        return {Kind::FocusRow, 0};
+        return alongRow(s, 0);
     case BoardKey::End:
-        return {Kind::FocusRow, logic::kTileSlots - 1};
+        return alongRow(s, logic::kTileSlots - 1);
     default:
         return {Kind::PassOn};
     }

@@ -104,6 +104,11 @@ bool KeyboardPlay::keyPress(QWidget* target, const QKeyEvent& key) {
     stroke.otherMods = (mods & ~Qt::ShiftModifier) != Qt::NoModifier;
     stroke.autoRepeat = key.isAutoRepeat();
     stroke.focus = target == &agari_ ? game::kFocusOnAgari : rowPosition(target);
+    stroke.rowTakesInput = 0;
+    for (int i = 0; i < logic::kTileSlots; ++i) {
+        stroke.rowTakesInput |= takesInput(row_[i]) ? 1U << i : 0U;
+    }
+    stroke.lastInRow = rowPosition(lastInRow_);
     const game::KeyCommand command = game::keyCommand(stroke);
     using Kind = game::KeyCommand::Kind;
     switch (command.kind) {
@@ -117,11 +122,14 @@ bool KeyboardPlay::keyPress(QWidget* target, const QKeyEvent& key) {
     case Kind::PressFocused:
         press(target);
         break;
-    case Kind::OtherStop:
-        focusTheOtherStop(target);
+    case Kind::FocusAgari:
+        moveFocus(&agari_, Qt::TabFocusReason);
         break;
     case Kind::FocusRow:
-        focusInRow(command.target);
+        moveFocus(row_[command.target], stroke.key == game::BoardKey::Tab ||
+                                                stroke.key == game::BoardKey::Backtab
+                                            ? Qt::TabFocusReason
+                                            : Qt::OtherFocusReason);
         break;
     }
     return true;
@@ -135,39 +143,10 @@ void KeyboardPlay::press(QWidget* target) {
     }
 }
 
-// Two stops, agari and the row: Tab and Shift+Tab both go to the other one.
-void KeyboardPlay::focusTheOtherStop(QWidget* from) {
+// A key moved the focus: framed from now until the next mouse press.
+void KeyboardPlay::moveFocus(QWidget* to, Qt::FocusReason reason) {
     movedByKey_ = true;
-    if (from != &agari_) {
-        agari_.setFocus(Qt::TabFocusReason);
-        showFocus();
-        return;
-    }
-    TilePicture* to = takesInput(lastInRow_) ? lastInRow_ : nullptr;
-    for (int i = 0; to == nullptr && i < logic::kTileSlots; ++i) {
-        if (takesInput(row_[i])) {
-            to = row_[i];
-        }
-    }
-    // On the idle board the row takes no input, and the focus stays on agari.
-    if (to != nullptr) {
-        to->setFocus(Qt::TabFocusReason);
-    }
-    showFocus();
-}
-
-// To the tile at `position` in the row, or the nearest one beyond it that takes input; at the
-// ends the focus stays where it is.
-void KeyboardPlay::focusInRow(int position) {
-    movedByKey_ = true;
-    const int from = rowPosition(window_.focusWidget());
-    const int step = position < from ? -1 : 1;
-    for (int i = position; i >= 0 && i < logic::kTileSlots; i += step) {
-        if (takesInput(row_[i])) {
-            row_[i]->setFocus(Qt::OtherFocusReason);
-            break;
-        }
-    }
+    to->setFocus(reason);
     showFocus();
 }
 

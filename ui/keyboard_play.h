@@ -32,8 +32,7 @@ class KeyboardPlay : public QObject {
     // A key pressed while `target` (agari or a tile) has the focus; true when it is taken.
     bool keyPress(QWidget* target, const QKeyEvent& key);
     void press(QWidget* target);
-    void focusTheOtherStop(QWidget* from);
-    void focusInRow(int position);
+    void moveFocus(QWidget* to, Qt::FocusReason reason);
     // Where the object stands in the row, 0 to 13; -1 when it is no tile.
     int rowPosition(const QObject* object) const;
     void showFocus();

@@ -7,8 +7,8 @@
 namespace game {
 
 void PrintTo(const KeyCommand& c, std::ostream* out) {
-    static const char* const kNames[] = {"PassOn",       "Drop",      "PressSlot",
-                                         "PressFocused", "OtherStop", "FocusRow"};
+    static const char* const kNames[] = {"PassOn",       "Drop",       "PressSlot",
+                                         "PressFocused", "FocusAgari", "FocusRow"};
     *out << kNames[int(c.kind)] << " " << c.target;
 }
 
@@ -50,9 +50,27 @@ TEST(KeyCommands, OneTableForTheBoard) {
         {"Select presses", {BoardKey::Select}, {Kind::PressFocused}},
         {"a held Space presses once", {BoardKey::Space, 0, false, false, true}, {Kind::Drop}},
         {"Shift+Space is not the board's", {BoardKey::Space, 0, true}, {Kind::PassOn}},
-        {"Tab from agari", {BoardKey::Tab}, {Kind::OtherStop}},
-        {"Shift+Tab from the row", {BoardKey::Tab, 0, true, false, false, 3}, {Kind::OtherStop}},
-        {"Backtab", {BoardKey::Backtab, 0, true}, {Kind::OtherStop}},
+        {"Tab from agari to the row's first", {BoardKey::Tab}, {Kind::FocusRow, 0}},
+        {"Shift+Tab from the row to agari",
+         {BoardKey::Tab, 0, true, false, false, 3},
+         {Kind::FocusAgari}},
+        {"Backtab", {BoardKey::Backtab, 0, true}, {Kind::FocusRow, 0}},
+        {"Tab back to the tile last focused",
+         {BoardKey::Tab, 0, false, false, false, kAgari, game::kWholeRow, 6},
+         {Kind::FocusRow, 6}},
+        {"Tab on the idle board stays on agari",
+         {BoardKey::Tab, 0, false, false, false, kAgari, 0, 6},
+         {Kind::FocusAgari}},
+        {"Tab past a last tile that takes no input",
+         {BoardKey::Tab, 0, false, false, false, kAgari, 0b0110000, 2},
+         {Kind::FocusRow, 4}},
+        {"Right skips a tile that takes no input",
+         {BoardKey::Right, 0, false, false, false, 3, 0b101111},
+         {Kind::FocusRow, 5}},
+        {"Left at the end stays", {BoardKey::Left, 0, false, false, false, 0}, {Kind::FocusRow, 0}},
+        {"Right with nothing beyond stays",
+         {BoardKey::Right, 0, false, false, false, 3, 0b1000},
+         {Kind::FocusRow, 3}},
         {"Ctrl+Tab is not the board's", {BoardKey::Tab, 0, false, true}, {Kind::PassOn}},
         {"Left along the row", {BoardKey::Left, 0, false, false, false, 3}, {Kind::FocusRow, 2}},
         {"Up as Left", {BoardKey::Up, 0, false, false, false, 3}, {Kind::FocusRow, 2}},
