@@ -19,7 +19,8 @@ int letterSlot(char letter) {
 }
 
 bool takesInput(const KeyStroke& s, int position) {
-    return position >= 0 && position < logic::kTileSlots && ((s.rowTakesInput >> position) & 1U) != 0;
+    return position >= 0 && position < logic::kTileSlots &&
+           ((s.rowTakesInput >> position) & 1U) != 0;
 }
 
 // Tab and Shift+Tab: two stops, agari and the row.

@@ -126,10 +126,10 @@ bool KeyboardPlay::keyPress(QWidget* target, const QKeyEvent& key) {
         moveFocus(&agari_, Qt::TabFocusReason);
         break;
     case Kind::FocusRow:
-        moveFocus(row_[command.target], stroke.key == game::BoardKey::Tab ||
-                                                stroke.key == game::BoardKey::Backtab
-                                            ? Qt::TabFocusReason
-                                            : Qt::OtherFocusReason);
+        moveFocus(row_[command.target],
+                  stroke.key == game::BoardKey::Tab || stroke.key == game::BoardKey::Backtab
+                      ? Qt::TabFocusReason
+                      : Qt::OtherFocusReason);
         break;
     }
     return true;
