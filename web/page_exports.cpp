@@ -1,18 +1,23 @@
 // The calls the page's script makes into the game as the player and the timer act: plain C
 // functions over the one run of the page.
 #include "game/key_commands.h"
+#include "record/record_text.h"
 #include "web/page_run.h"
+#include "web/record_carry.h"
 
 #include <cstdint>
+#include <emscripten/emscripten.h>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
 
 std::unique_ptr<web::PageRun> run;
 std::string lastRecord; // what qv_record_if_closed handed out, valid until the next call
+std::string carried;    // what qv_record_read handed out, valid until the next call
 
 } // namespace
 
@@ -96,5 +101,19 @@ const char* qv_record_if_closed() {
 // The idle board with no dialog over it, where a record the player loaded takes over the run.
 int qv_idle_board() {
     return run->form().idleBoard() ? 1 : 0;
+}
+
+// The record file the player chose (record_carry.js), exported by name here rather than in
+// the list the site is linked with.
+
+// The most bytes of a record file that the reader looks at.
+EMSCRIPTEN_KEEPALIVE int qv_record_max_bytes() {
+    return static_cast<int>(record::kMaxRecordBytes);
+}
+
+// The chosen file's `length` bytes, handed over through the heap: the twelve lines it reads as.
+EMSCRIPTEN_KEEPALIVE const char* qv_record_read(const char* bytes, int length) {
+    carried = web::carriedRecord(std::string_view(bytes, static_cast<std::size_t>(length)));
+    return carried.c_str();
 }
 }

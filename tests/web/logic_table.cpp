@@ -1,6 +1,6 @@
 // Writes what the native build says of every hand of fourteen and of thirteen tiles, one line
 // each ("digits<TAB>description"), for the comparison with the WebAssembly build.
-#include "web/logic_lines.h"
+#include "logic_lines.h"
 
 #include <array>
 #include <cstdio>

@@ -4,6 +4,7 @@
 #include "page_calls_recorder.h"
 #include "web/page_presenter.h"
 #include "web/page_run.h"
+#include "web/record_carry.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,19 @@ TEST_F(PageFrontTest, TicksRunUnderTheScoreTableAndStopAtTheEnding) {
     pageCalls().nowMs = 60999;
     EXPECT_EQ(run.tick(), 1);
     EXPECT_EQ(pageCalls().label1, "300");
+}
+
+TEST_F(PageFrontTest, ARecordFileIsCarriedInAsTheGameReadsIt) {
+    // Written as the game writes it, with the values the reader took; what it never writes
+    // (text, a score above the game's seconds) and what is missing come back as empty lines.
+    EXPECT_EQ(web::carriedRecord(" 3,120\n45\rx\r\n999\r\n0"),
+              "3\r\n120\r\n45\r\n\r\n\r\n0\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(web::carriedRecord(kFirstRun), kFirstRun);
+    std::string nothing;
+    for (int i = 0; i < 12; ++i) {
+        nothing += "\r\n";
+    }
+    EXPECT_EQ(web::carriedRecord(""), nothing);
 }
 
 } // namespace

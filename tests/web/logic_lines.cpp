@@ -1,5 +1,5 @@
 // The hand descriptions shared by the native and the WebAssembly builds.
-#include "web/logic_lines.h"
+#include "logic_lines.h"
 
 #include "logic/hand.h"
 #include "logic/hand_text.h"

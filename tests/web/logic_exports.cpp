@@ -1,5 +1,5 @@
 // The hand descriptions as plain C functions, for the WebAssembly build's tests under Node.js.
-#include "web/logic_lines.h"
+#include "logic_lines.h"
 
 #include <string>
 
