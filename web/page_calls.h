@@ -16,6 +16,8 @@ void qv_page_set_timer(int on);
 // Milliseconds on the page's monotonic clock (performance.now()), for the countdown.
 double qv_page_now_ms();
 void qv_page_set_restart_enabled(int on);
+// The keyboard moved the focus to Te(slot), or to agari for -1: shown with its ring.
+void qv_page_focus(int slot);
 void qv_page_set_agari_action(const char* name);
 void qv_page_beep();
 void qv_page_show_game_over(const char* message);

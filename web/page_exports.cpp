@@ -26,8 +26,7 @@ extern "C" {
 // The startup: `kept` holds the head of the record the browser kept, `keptBytes` long (as
 // many bytes as the record's reader takes at most, NULs and all), or -1 when it keeps none.
 // The bytes come through the heap: a stored value may be of any size.
-void qv_form_load(std::uint32_t seedHigh, std::uint32_t seedLow, const char* kept,
-                  int keptBytes) {
+void qv_form_load(std::uint32_t seedHigh, std::uint32_t seedLow, const char* kept, int keptBytes) {
     const std::uint64_t seed = (std::uint64_t{seedHigh} << 32) | seedLow;
     std::optional<std::string> record;
     if (keptBytes >= 0) {
@@ -75,20 +74,13 @@ void qv_unload() {
     run->form().Form_Unload();
 }
 
-// The board's key table: a key the page has named (a game::BoardKey, the letter for a letter
-// key), the modifiers held, whether it repeats, and the focus's row position (-1 on agari).
-// Gives the command's kind (game::KeyCommand::Kind) times 256 plus its target + 1 (a row
-// position can be -1, before the left end).
-int qv_key_command(int key, int letter, int shift, int otherMods, int autoRepeat, int focus) {
-    game::KeyStroke stroke;
-    stroke.key = static_cast<game::BoardKey>(key);
-    stroke.letter = static_cast<char>(letter);
-    stroke.shift = shift != 0;
-    stroke.otherMods = otherMods != 0;
-    stroke.autoRepeat = autoRepeat != 0;
-    stroke.focus = focus;
-    const game::KeyCommand command = game::keyCommand(stroke);
-    return static_cast<int>(command.kind) * 256 + command.target + 1;
+// A key on the board, as the browser gives it (see PageRun::key): 1 when the game took it.
+int qv_key(const char* key, const char* code, int shift, int otherMods, int autoRepeat,
+           int focusSlot, int lastSlot, int slotsTakingInput) {
+    return run->key(key, code, shift != 0, otherMods != 0, autoRepeat != 0, focusSlot, lastSlot,
+                    static_cast<unsigned>(slotsTakingInput))
+               ? 1
+               : 0;
 }
 
 // The twelve lines that closing now would write: the page writes them whenever it is hidden,

@@ -21,6 +21,7 @@ mergeInto(LibraryManager.library, {
     qv_page_set_timer: function (on) { Module['page'].setTimer(!!on); },
     qv_page_now_ms: function () { return performance.now(); },
     qv_page_set_restart_enabled: function (on) { Module['page'].setRestartEnabled(!!on); },
+    qv_page_focus: function (slot) { Module['page'].focus(slot); },
     qv_page_set_agari_action__deps: ['$qvText'],
     qv_page_set_agari_action: function (name) { Module['page'].setAgariAction(qvText(name)); },
     qv_page_beep: function () { Module['page'].beep(); },

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/form1.h"
+#include "game/key_commands.h"
 #include "logic/random_source.h"
 #include "web/page_presenter.h"
 #include "web/page_store.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace web {
 
@@ -29,6 +31,17 @@ class PageRun {
     // ones included (a frozen or cached page catches up here); gives the milliseconds until
     // the next, or -1 while the timer is off.
     int tick();
+
+    // A key pressed on the board, as the browser names it (KeyboardEvent.key and .code), with
+    // the modifiers held and where the focus is and was in the row, by slot (-1 for agari or
+    // none); `slotsTakingInput` has bit s set while Te(s) takes input. The game's key table
+    // decides, and the run acts: a press, or the focus moved (qv_page_focus). False when the
+    // key is not the board's, for the page to leave to the browser.
+    bool key(std::string_view key, std::string_view code, bool shift, bool otherMods,
+             bool autoRepeat, int focusSlot, int lastSlot, unsigned slotsTakingInput);
+
+    // The board's name for a key the browser names so.
+    static game::BoardKey boardKey(std::string_view key, std::string_view code);
 
   private:
     logic::SeededRandom random_;

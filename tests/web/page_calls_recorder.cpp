@@ -45,6 +45,9 @@ double qv_page_now_ms() {
     return pageCalls().nowMs;
 }
 void qv_page_set_restart_enabled(int) {}
+void qv_page_focus(int slot) {
+    pageCalls().focus = slot;
+}
 void qv_page_set_agari_action(const char* name) {
     pageCalls().agariName = name;
 }

@@ -17,6 +17,7 @@ struct PageCalls {
     bool timerOn = false;
     int beeps = 0;
     double nowMs = 0; // the page's monotonic clock, as the test sets it
+    int focus = -2;   // where the keys last moved the focus: a slot, -1 for agari
 };
 
 // What the page has been told since the last reset().

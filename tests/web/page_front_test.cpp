@@ -123,13 +123,13 @@ TEST_F(PageFrontTest, TheCountdownKeepsTrueTime) {
         int untilNext;
     };
     const Step steps[] = {
-        {5000.5, "300", 1001},   // woken at once: nothing due
-        {6000.0, "300", 1},      // a hair before the first whole second
-        {6001.25, "299", 1000},  // the first tick
-        {6900.0, "299", 101},    // woken early by the browser: nothing
-        {16001.5, "289", 1000},  // ten seconds frozen: the ten ticks at once on resume
-        {16002.0, "289", 999},   // and not again
-        {320001.5, "0", 1000},   // a clock at 0 stays at 0, and the game goes on
+        {5000.5, "300", 1001},  // woken at once: nothing due
+        {6000.0, "300", 1},     // a hair before the first whole second
+        {6001.25, "299", 1000}, // the first tick
+        {6900.0, "299", 101},   // woken early by the browser: nothing
+        {16001.5, "289", 1000}, // ten seconds frozen: the ten ticks at once on resume
+        {16002.0, "289", 999},  // and not again
+        {320001.5, "0", 1000},  // a clock at 0 stays at 0, and the game goes on
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.nowMs);
@@ -178,6 +178,31 @@ TEST_F(PageFrontTest, ARecordFileIsCarriedInAsTheGameReadsIt) {
         nothing += "\r\n";
     }
     EXPECT_EQ(web::carriedRecord(""), nothing);
+}
+
+// A key reaches the board as the browser names it, and the game acts on it itself.
+TEST_F(PageFrontTest, TheBrowsersKeysPlayTheBoard) {
+    web::PageRun run(1, std::nullopt);
+    run.form().Form_Load();
+    constexpr unsigned kNone = 0;
+    constexpr unsigned kAll = (1U << 14) - 1;
+    EXPECT_TRUE(run.key("Tab", "Tab", false, false, false, -1, -1, kNone));
+    EXPECT_EQ(pageCalls().focus, -1) << "the idle board's row takes no focus";
+    EXPECT_TRUE(run.key(" ", "Space", false, false, false, -1, -1, kNone));
+    EXPECT_EQ(run.form().gameState(), game::GameState::InPlay) << "Space on agari starts";
+    EXPECT_TRUE(run.key("Tab", "Tab", false, false, false, -1, -1, kAll));
+    EXPECT_EQ(pageCalls().focus, 1) << "the row's left end is Te(1)";
+    EXPECT_TRUE(run.key("End", "End", false, false, false, 1, 1, kAll));
+    EXPECT_EQ(pageCalls().focus, 0) << "the drawn tile at the right";
+    EXPECT_TRUE(run.key("ArrowLeft", "ArrowLeft", false, false, false, 5, 5, kAll & ~(1U << 4)));
+    EXPECT_EQ(pageCalls().focus, 3) << "past a tile that takes no input";
+    EXPECT_TRUE(run.key("n", "KeyN", false, false, false, -1, -1, kAll));
+    EXPECT_TRUE(run.key("Enter", "NumpadEnter", false, false, false, 0, 0, kAll));
+    EXPECT_FALSE(run.key("n", "KeyN", false, true, false, -1, -1, kAll)) << "Ctrl+N is not ours";
+    EXPECT_FALSE(run.key("F5", "F5", false, false, false, -1, -1, kAll)) << "the menu's";
+    EXPECT_FALSE(run.key("ArrowLeft", "ArrowLeft", false, false, false, -1, -1, kAll));
+    EXPECT_TRUE(run.key("a", "KeyA", false, false, true, -1, -1, kAll)) << "a held key's";
+    EXPECT_EQ(run.form().hand().drawNumber(), 3) << "N and Enter on Te(0) discarded; A held none";
 }
 
 } // namespace

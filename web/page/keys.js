@@ -1,28 +1,18 @@
 // Playing from the keyboard, as on the desktop: the board's keys are the game's own table
-// (A to M and N for the tiles, Space and Enter, Tab, the arrows, Home and End), which the core
-// answers; this file only names the browser's keys for it and applies its answer. F5, F6 and
+// (A to M and N for the tiles, Space and Enter, Tab, the arrows, Home and End): the page hands
+// the core the browser's key as it is, and the core presses or moves the focus. F5, F6 and
 // Ctrl+X are the menu's shortcuts, Alt+G and Alt+A its access keys. The focus ring shows only
 // once a key has moved the focus, until the next mouse press. Alt+R takes the focus to the
 // record's bar under the area, where the browser's Tab goes on. The browser keeps every other key.
 // A key acts once however long it is held, in the dialogs too, as on the desktop.
 
-// The keys as the game's table names them (game::BoardKey), and its answers (KeyCommand::Kind).
-const BOARD_KEYS = { ' ': 2, Enter: 3, Select: 5, Tab: 6, ArrowLeft: 8, ArrowRight: 9,
-    ArrowUp: 10, ArrowDown: 11, Home: 12, End: 13 };
-const LETTER = 1;
-const KEYPAD_ENTER = 4;
-const PASS_ON = 0;
-const PRESS_SLOT = 2;
-const PRESS_FOCUSED = 3;
-const OTHER_STOP = 4;
-const FOCUS_ROW = 5;
-
 export class Keys {
-    // `game` takes the presses: agari(), te(slot), ret(), sco(), ver(), end().
-    // `dialogs.isOpen()` says when a modal dialog has the input; `menu` is the menu bar;
-    // `keyCommand(key, letter, shift, otherMods, autoRepeat, focus)` is the game's key table.
-    constructor(doc, game, dialogs, menu, keyCommand) {
-        this.keyCommand = keyCommand;
+    // `game` takes the menu's commands: ret(), sco(), ver(), end(). `dialogs.isOpen()` says
+    // when a modal dialog has the input; `menu` is the menu bar; `boardKey(key, code, shift,
+    // otherMods, repeat, focusSlot, lastSlot, slotsTakingInput)` hands a key to the game, which
+    // acts on it and says whether it was the board's.
+    constructor(doc, game, dialogs, menu, boardKey) {
+        this.boardKey = boardKey;
         this.doc = doc;
         this.game = game;
         this.dialogs = dialogs;
@@ -31,10 +21,8 @@ export class Keys {
         this.agari = doc.getElementById('agari');
         this.tiles = [];
         for (let slot = 0; slot < 14; ++slot) this.tiles.push(doc.getElementById(`Te${slot}`));
-        // Left to right as they stand: Te(1..13), then Te(0).
-        this.row = [...this.tiles.slice(1), this.tiles[0]];
         this.lastInRow = null;
-        this.row.forEach((tile) => {
+        this.tiles.forEach((tile) => {
             tile.tabIndex = -1;
             tile.addEventListener('focus', () => { this.lastInRow = tile; });
         });
@@ -95,29 +83,16 @@ export class Keys {
             if (e.key === 'Tab' || e.key === 'Enter' || e.key === ' ') this.showRing(true);
             return;
         }
-        if (this.menu.isOpen()) return; // the menu takes its own keys
+        if (this.menu.isOpen() || this.busy()) return; // the menu takes its own keys
         const target = this.focusTarget();
         if (target === null) return;
-        let key = BOARD_KEYS[e.key] ?? 0;
-        let letter = 0;
-        if (e.key.length === 1 && /^[a-z]$/i.test(e.key)) {
-            key = LETTER;
-            letter = e.key.toUpperCase().charCodeAt(0);
-        } else if (e.key === 'Enter' && e.code === 'NumpadEnter') {
-            key = KEYPAD_ENTER;
+        const slotOf = (tile) => (tile === null || tile === this.agari ? -1 : Number(tile.dataset.slot));
+        const taking = this.tiles.reduce((bits, tile, slot) =>
+            (this.takesInput(tile) ? bits | (1 << slot) : bits), 0);
+        if (this.boardKey(e.key, e.code, e.shiftKey ? 1 : 0, e.ctrlKey || e.altKey || e.metaKey ? 1 : 0,
+            e.repeat ? 1 : 0, slotOf(target), slotOf(this.lastInRow), taking)) {
+            e.preventDefault();
         }
-        const at = target === this.agari ? -1 : this.row.indexOf(target);
-        const answer = this.keyCommand(key, letter, e.shiftKey ? 1 : 0,
-            e.ctrlKey || e.altKey || e.metaKey ? 1 : 0, e.repeat ? 1 : 0, at);
-        const kind = answer >> 8;
-        const value = (answer & 0xff) - 1;
-        if (kind === PASS_ON) return;
-        e.preventDefault();
-        if (kind === PRESS_SLOT) this.press(this.tiles[value]);
-        else if (kind === PRESS_FOCUSED) this.press(target);
-        else if (kind === OTHER_STOP) this.otherStop(target);
-        else if (kind === FOCUS_ROW) this.focusInRow(value, at);
-        // Drop: the game's key, doing nothing now (a held key's repeats).
     }
 
     // No game key while a dialog is open or the run has ended.
@@ -128,7 +103,7 @@ export class Keys {
     // agari or a tile; the page itself counts as agari, which holds the focus on the desktop.
     focusTarget() {
         const active = this.doc.activeElement;
-        if (active === this.agari || this.row.includes(active)) return active;
+        if (active === this.agari || this.tiles.includes(active)) return active;
         if (!active || active === this.doc.body || active === this.doc.documentElement) {
             return this.agari;
         }
@@ -139,37 +114,9 @@ export class Keys {
         return tile !== null && !tile.disabled && !tile.classList.contains('hidden');
     }
 
-    press(target) {
-        if (target === this.agari) {
-            this.game.agari();
-        } else if (this.takesInput(target)) {
-            this.game.te(Number(target.dataset.slot));
-        }
-    }
-
-    // Two stops, agari and the row: Tab and Shift+Tab both go to the other one.
-    otherStop(from) {
+    // The game moved the focus with a key: to Te(slot), or agari for -1, with the ring.
+    focus(slot) {
         this.showRing(true);
-        if (from !== this.agari) {
-            this.agari.focus();
-            return;
-        }
-        const to = this.takesInput(this.lastInRow) ? this.lastInRow
-            : this.row.find((tile) => this.takesInput(tile));
-        // On the idle board the row takes no input, and the focus stays on agari.
-        (to || this.agari).focus();
-    }
-
-    // To the tile at `position`, or the nearest one beyond it that takes input; at the ends the
-    // focus stays where it is.
-    focusInRow(position, from) {
-        this.showRing(true);
-        const step = position < from ? -1 : 1;
-        for (let i = position; i >= 0 && i < 14; i += step) {
-            if (this.takesInput(this.row[i])) {
-                this.row[i].focus();
-                return;
-            }
-        }
+        (slot < 0 ? this.agari : this.tiles[slot]).focus();
     }
 }

@@ -75,6 +75,7 @@ const page = {
     setAgariAction: (name) => view.setAgariAction(name),
     setTimer: (on) => view.setTimer(on),
     setRestartEnabled: (on) => view.setRestartEnabled(on),
+    focus: (slot) => keys.focus(slot),
     beep: () => view.beep(),
     showGameOver: (message) => dialogs.showGameOver(message, closed),
     showClear: (caption, message) => dialogs.showClear(caption, message, closed),
@@ -88,6 +89,7 @@ function closed() {
 }
 
 let ended = false;
+let keys = null;
 const oneGame = new OneGame(doc, () => {
     endRun({ text: 'このタブのゲームを記録して、別のタブに移りました。', again: 'このタブで遊ぶ',
         close: false });
@@ -203,7 +205,8 @@ async function start() {
     fit();
 
     const menu = new MenuBar(doc, game);
-    new Keys(doc, game, dialogs, menu, (...stroke) => core._qv_key_command(...stroke));
+    keys = new Keys(doc, game, dialogs, menu, core.cwrap('qv_key', 'number',
+        ['string', 'string', 'number', 'number', 'number', 'number', 'number', 'number']));
     wirePresses();
     addEventListener('pagehide', saveOnLeave);
     doc.addEventListener('visibilitychange', () => {
