@@ -167,7 +167,7 @@ class Offline(SiteCase):
         (self.site / "index.html").write_text(
             index.replace("<title>", '<meta name="release" content="2">\n<title>'),
             encoding="utf-8")
-        with open(self.site / "view.js", "a", encoding="utf-8") as f:
+        with open(self.site / "keys.js", "a", encoding="utf-8") as f:
             f.write("\n// release 2\n")
         subprocess.run([sys.executable, str(MAKE_SW), str(SW_TEMPLATE), str(self.site)],
                        check=True)
@@ -180,7 +180,7 @@ class Offline(SiteCase):
         b.wait(lambda: b.js("return navigator.serviceWorker.getRegistration()"
                             ".then((r) => r?.waiting !== null)"), "the second release waiting")
         self.assertIsNone(b.js("return document.querySelector('meta[name=release]')"))
-        self.assertNotIn("release 2", b.js("return fetch('view.js').then((r) => r.text())"))
+        self.assertNotIn("release 2", b.js("return fetch('keys.js').then((r) => r.text())"))
         b.start_game()
 
         # Every page of the first release gone: the second is all there is.
@@ -191,7 +191,7 @@ class Offline(SiteCase):
             return b.js("return document.querySelector('meta[name=release]') !== null")
         b.wait(second_release, "the second release", timeout=60)
         self.server.stop()
-        self.assertIn("release 2", b.js("return fetch('view.js').then((r) => r.text())"))
+        self.assertIn("release 2", b.js("return fetch('keys.js').then((r) => r.text())"))
         self.assertEqual(len(b.js("return caches.keys()")), 1)
         self.assertNotEqual(b.js("return caches.keys()"), first)
 
@@ -405,6 +405,25 @@ class TwoTabsOverPlainHttp(SiteCase):
                "the notice gone after the first window closed", timeout=20)
         self.assertLess(time.monotonic() - closed, 2)
         b.wait(b.ready, "the second window's game")
+
+    def test_a_playing_tab_whose_timers_are_held_keeps_the_game(self):
+        b = self.browser
+        first = self.open_first()
+        b.start_game()
+        second = self.open_second()
+        # Its timers held, as a browser slows a tab long in the background to one wake-up a
+        # minute: its note grows stale, but it answers the waiting window's question.
+        b.driver.switch_to.window(first)
+        b.cdp("Page.setWebLifecycleState", state="frozen")
+        b.driver.switch_to.window(second)
+        time.sleep(6)
+        self.assertFalse(b.ready())
+        self.assertIsNotNone(b.js("return document.getElementById('takeOver')"))
+        b.driver.switch_to.window(first)
+        b.cdp("Page.setWebLifecycleState", state="active")
+        time.sleep(1.5)
+        self.assertFalse(self.ended())
+        self.assertEqual(b.board()["agari"], "上がり")
 
     def test_a_tab_that_stood_still_comes_back_to_a_taken_claim_and_hands_over(self):
         b = self.browser

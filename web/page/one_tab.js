@@ -67,7 +67,7 @@ export class OneGame {
                 this.showNotice();
                 this.channel.postMessage('here');
             },
-            ask: () => this.channel.postMessage('who'),
+            ask: () => this.channel.postMessage({ who: Date.now() }),
             play: (letGo) => {
                 this.hideNotice();
                 this.letGo = letGo;
@@ -90,7 +90,9 @@ export class OneGame {
 
     heard(message) {
         if (this.letGo === null) return;
-        if (message === 'who') this.stored?.renew();
+        // A waiting tab asks whether this one is still there; a question that waited in the
+        // queue longer than it waits for the answer is past, and goes unanswered.
+        if (Date.now() - message?.who < ASK) this.stored?.renew(true);
         if (message === 'here') this.callAttention();
         if (message === 'take') {
             this.handOver();
@@ -170,6 +172,7 @@ export class StoredClaim {
         globalThis.crypto.getRandomValues(bytes);
         this.id = `${Date.now().toString(36)}-${bytes[0].toString(36)}${bytes[1].toString(36)}`;
         this.playing = false;
+        this.away = false; // the page has gone, or is in the back-forward cache
         this.renewed = 0; // when this tab last wrote its note
         this.doubt = null; // the second look after a gap
         this.changed = null; // wakes a waiting claim when the note changes
@@ -184,19 +187,25 @@ export class StoredClaim {
             this.playing = true;
             this.beat = setInterval(() => this.renew(), BEAT);
             const back = () => this.renew();
-            this.back = back;
-            // The page comes back from being frozen, or from the back-forward cache.
-            this.doc().addEventListener('resume', back);
-            this.doc().addEventListener('visibilitychange', back);
-            addEventListener('pageshow', back);
-            this.leaving = () => this.drop();
-            addEventListener('pagehide', this.leaving);
+            // The page goes (closed, reloaded, left, or into the back-forward cache): the note
+            // is taken away at once, and not renewed by what still runs before it is gone (the
+            // browser tells it it is hidden only after that). Shown again, it renews it.
+            const leaving = () => {
+                this.away = true;
+                this.drop();
+            };
+            const shown = () => {
+                this.away = false;
+                this.renew();
+            };
+            // The page comes back from being frozen, from the background, or from the cache.
+            this.listening = [[document, 'resume', back], [document, 'visibilitychange', back],
+                [globalThis, 'pageshow', shown], [globalThis, 'pagehide', leaving]];
+            for (const [target, type, listener] of this.listening) {
+                target.addEventListener(type, listener);
+            }
             tab.play(() => this.letGo());
         });
-    }
-
-    doc() {
-        return globalThis.document;
     }
 
     async tryTake(play) {
@@ -249,15 +258,16 @@ export class StoredClaim {
     // The playing tab's beat: its note renewed, or its run ended when another tab holds it.
     // After a long gap (the tab frozen, hung, or just back) another tab may have taken the
     // note while the news of it still waits in this one's queue: the storage read here would
-    // still show this tab's own. It is read again a moment later, after that news.
-    renew() {
-        if (!this.playing) return;
+    // still show this tab's own. It is read again a moment later, after that news. The answer
+    // to a waiting tab's question (`atOnce`) renews it at once: the asker takes nothing yet.
+    renew(atOnce = false) {
+        if (!this.playing || this.away) return;
         const note = this.read();
         if (note !== null && note.id !== this.id) {
             this.tab.lost();
             return;
         }
-        if (Date.now() - this.renewed > 1.5 * BEAT) {
+        if (!atOnce && Date.now() - this.renewed > 1.5 * BEAT) {
             this.doubt ??= setTimeout(() => {
                 this.doubt = null;
                 this.renewed = Date.now();
@@ -273,16 +283,13 @@ export class StoredClaim {
         this.playing = false;
         clearInterval(this.beat);
         clearTimeout(this.doubt);
-        this.doc().removeEventListener('resume', this.back);
-        this.doc().removeEventListener('visibilitychange', this.back);
-        removeEventListener('pageshow', this.back);
-        removeEventListener('pagehide', this.leaving);
+        for (const [target, type, listener] of this.listening) {
+            target.removeEventListener(type, listener);
+        }
         this.drop();
     }
 
-    // The note taken away if it is this tab's. A page that goes (closed, or into the
-    // back-forward cache) leaves it free at once; one that comes back renews it if nobody
-    // took it meanwhile.
+    // The note taken away if it is this tab's.
     drop() {
         try {
             if (this.read()?.id === this.id) this.storage.removeItem(CLAIM);
