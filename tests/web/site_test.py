@@ -56,6 +56,23 @@ class SiteTest(unittest.TestCase):
         for name in sorted(named):
             self.assertTrue((SITE / name).is_file(), name)
 
+    def test_the_page_preloads_what_it_loads_before_the_board(self):
+        # main.js and the modules it imports, and then the core's WebAssembly, are fetched one
+        # after the other unless the page names them at once.
+        html = (SITE / "index.html").read_text()
+        preloaded = set(re.findall(r'<link rel="modulepreload" href="([^"]+)">', html))
+        imported, todo = set(), ["main.js"]
+        while todo:
+            text = (SITE / todo.pop()).read_text()
+            for name in re.findall(r"^import\b[^;]*?\bfrom\s*'\./([^']+)'", text, re.M):
+                if name not in imported:
+                    imported.add(name)
+                    todo.append(name)
+        self.assertEqual(preloaded, imported)
+        # The loader fetches the core in CORS mode: a preload without crossorigin would not
+        # match, and the core would be downloaded twice.
+        self.assertIn('<link rel="preload" href="quorvane.wasm" as="fetch" crossorigin>', html)
+
     def test_the_page_shows_the_projects_version(self):
         version = re.search(r"^project\(Quorvane VERSION (\S+)", PROJECT.read_text(), re.M).group(1)
         html = (SITE / "index.html").read_text()
