@@ -90,9 +90,10 @@ export class OneGame {
 
     heard(message) {
         if (this.letGo === null) return;
-        // A waiting tab asks whether this one is still there; a question that waited in the
-        // queue longer than it waits for the answer is past, and goes unanswered.
-        if (Date.now() - message?.who < ASK) this.stored?.renew(true);
+        // A waiting tab asks whether this one is still there. A question that waited in this
+        // tab's queue (it stood still) longer than the asker waits is past: the asker may have
+        // taken the game, and the news of it may still wait behind the question.
+        if (Date.now() - message?.who < ASK) this.stored?.renew();
         if (message === 'here') this.callAttention();
         if (message === 'take') {
             this.handOver();
@@ -173,8 +174,6 @@ export class StoredClaim {
         this.id = `${Date.now().toString(36)}-${bytes[0].toString(36)}${bytes[1].toString(36)}`;
         this.playing = false;
         this.away = false; // the page has gone, or is in the back-forward cache
-        this.renewed = 0; // when this tab last wrote its note
-        this.doubt = null; // the second look after a gap
         this.changed = null; // wakes a waiting claim when the note changes
     }
 
@@ -256,23 +255,11 @@ export class StoredClaim {
     }
 
     // The playing tab's beat: its note renewed, or its run ended when another tab holds it.
-    // After a long gap (the tab frozen, hung, or just back) another tab may have taken the
-    // note while the news of it still waits in this one's queue: the storage read here would
-    // still show this tab's own. It is read again a moment later, after that news. The answer
-    // to a waiting tab's question (`atOnce`) renews it at once: the asker takes nothing yet.
-    renew(atOnce = false) {
+    renew() {
         if (!this.playing || this.away) return;
         const note = this.read();
         if (note !== null && note.id !== this.id) {
             this.tab.lost();
-            return;
-        }
-        if (!atOnce && Date.now() - this.renewed > 1.5 * BEAT) {
-            this.doubt ??= setTimeout(() => {
-                this.doubt = null;
-                this.renewed = Date.now();
-                this.renew();
-            }, SETTLE);
             return;
         }
         this.write();
@@ -282,7 +269,6 @@ export class StoredClaim {
     letGo() {
         this.playing = false;
         clearInterval(this.beat);
-        clearTimeout(this.doubt);
         for (const [target, type, listener] of this.listening) {
             target.removeEventListener(type, listener);
         }
@@ -308,7 +294,6 @@ export class StoredClaim {
     }
 
     write() {
-        this.renewed = Date.now();
         try {
             this.storage.setItem(CLAIM, JSON.stringify({ id: this.id, at: Date.now() }));
         } catch (e) {
