@@ -9,9 +9,6 @@
 
 namespace record {
 
-// The record file's name, opened in the working directory.
-inline constexpr const char* kRecordFileName = "rok.ema";
-
 class FileStore final : public RecordStore {
   public:
     explicit FileStore(std::string path);

@@ -8,6 +8,10 @@
 
 namespace record {
 
+// The record's name: the desktop's file in the working directory, and the name the record goes
+// by wherever another front end keeps it.
+inline constexpr const char* kRecordFileName = "rok.ema";
+
 class RecordStore {
   public:
     virtual ~RecordStore() = default;
