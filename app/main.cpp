@@ -5,9 +5,11 @@
 #include "app/platform_choice.h"
 #include "app/run_end.h"
 #include "app/single_game.h"
+#include "game/design.h"
 #include "game/form1.h"
 #include "logic/random_source.h"
 #include "record/file_store.h"
+#include "record/record_store.h"
 #include "ui/desktop_style.h"
 #include "ui/dialogs/exec_presenter.h"
 #include "ui/fonts.h"
@@ -25,8 +27,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
+    QApplication::setApplicationName(QString::fromUtf8(game::kGameName));
+    QApplication::setApplicationVersion(QString::fromUtf8(game::projectVersion()));
     // The menu entry's id, so that desktops give the window the entry's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
     ui::installDesktopStyle();

@@ -5,6 +5,8 @@
 #include "assets/pictures.h"
 #include "focus_ring.h"
 #include "fonts.h"
+#include "game/design.h"
+#include "game/tick_clock.h"
 #include "held_keys.h"
 #include "keyboard_play.h"
 #include "press_button.h"
@@ -14,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -35,10 +38,15 @@ void setLabelColours(QLabel* label, ColourWord text) {
     label->setPalette(p);
 }
 
+// A menu shortcut as the game names it, e.g. "Ctrl+X".
+QKeySequence shortcutNamed(const char* name) {
+    return QKeySequence(QString::fromUtf8(name), QKeySequence::PortableText);
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle(QStringLiteral("Quorvane"));
+    setWindowTitle(QString::fromUtf8(game::kGameName));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -71,14 +79,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
                         designFont(kGothic, 18, false), Qt::AlignRight);
     label2_ = makeLabel(QStringLiteral("Label2"), {232, 118, 68, 25}, designFont(kGothic, 9, false),
                         Qt::AlignRight);
-    label2_->setText(QStringLiteral("得点"));
+    label2_->setText(QString::fromUtf8(game::kScoreLabelText));
     label3_ = makeLabel(QStringLiteral("Label3"), {56, 112, 57, 35}, designFont(kGothic, 18, false),
                         Qt::AlignLeft);
     nokori_ = makeLabel(QStringLiteral("nokori"), {448, 68, 17, 17}, font(), Qt::AlignHCenter);
     // A screen reader reads each label's text, and says what the number is.
-    label1_->setAccessibleDescription(QStringLiteral("残り秒数"));
-    label3_->setAccessibleDescription(QStringLiteral("ランク"));
-    nokori_->setAccessibleDescription(QStringLiteral("ツモ番号"));
+    label1_->setAccessibleDescription(QString::fromUtf8(game::kSecondsLeftDescription));
+    label3_->setAccessibleDescription(QString::fromUtf8(game::kRankDescription));
+    nokori_->setAccessibleDescription(QString::fromUtf8(game::kDrawNumberDescription));
     setLabelColours(nokori_, kBrightGreen);
 
     agari_ =
@@ -97,12 +105,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     new HeldKeys(this);
 
     timer1_.setObjectName(QStringLiteral("Timer1"));
-    timer1_.setInterval(1000);
+    timer1_.setInterval(static_cast<int>(game::TickClock::kTickMs));
     timer1_.setTimerType(Qt::PreciseTimer);
     connect(&timer1_, &QTimer::timeout, this, &MainWindow::timerTick);
 
     buildMenu();
-    // Fixed size: the client area under the menu bar is always 491 x 165.
+    // Fixed size: the client area under the menu bar is always the design's.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -129,19 +137,19 @@ void MainWindow::buildMenu() {
     menuFont.setResolveMask(QFont::AllPropertiesResolved);
     menuBar()->setFont(menuFont);
 
-    QMenu* mnuGame = menuBar()->addMenu(QStringLiteral("ゲーム(&G)"));
+    QMenu* mnuGame = menuBar()->addMenu(QString::fromUtf8(game::kMenuGameText));
     mnuGame->setObjectName(QStringLiteral("mnuGame"));
-    mnuRet_ = mnuGame->addAction(QStringLiteral("配牌に戻す(&R)"));
+    mnuRet_ = mnuGame->addAction(QString::fromUtf8(game::kMenuRestartText));
     mnuRet_->setObjectName(QStringLiteral("mnuRet"));
-    mnuRet_->setShortcut(Qt::Key_F5);
-    QAction* mnuSco = mnuGame->addAction(QStringLiteral("成績表(&S)"));
+    mnuRet_->setShortcut(shortcutNamed(game::kMenuRestartShortcut));
+    QAction* mnuSco = mnuGame->addAction(QString::fromUtf8(game::kMenuScoresText));
     mnuSco->setObjectName(QStringLiteral("mnuSco"));
-    mnuSco->setShortcut(Qt::Key_F6);
+    mnuSco->setShortcut(shortcutNamed(game::kMenuScoresShortcut));
     mnuGame->addSeparator();
-    QAction* mnuEnd = mnuGame->addAction(QStringLiteral("Quorvaneの終了(&X)"));
+    QAction* mnuEnd = mnuGame->addAction(QString::fromUtf8(game::kMenuEndText));
     mnuEnd->setObjectName(QStringLiteral("mnuEnd"));
-    mnuEnd->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    QAction* mnuVer = menuBar()->addAction(QStringLiteral("バージョン情報(&A)"));
+    mnuEnd->setShortcut(shortcutNamed(game::kMenuEndShortcut));
+    QAction* mnuVer = menuBar()->addAction(QString::fromUtf8(game::kMenuVersionText));
     mnuVer->setObjectName(QStringLiteral("mnuVer"));
 
     connect(mnuRet_, &QAction::triggered, this, &MainWindow::restartChosen);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "colour_word.h"
+#include "game/design.h"
 #include "game/view.h"
 #include "logic/counts.h"
 #include "screen_centring.h"
@@ -30,8 +31,8 @@ class MainWindow : public QMainWindow, public game::View {
     Q_OBJECT
 
   public:
-    static constexpr int kClientWidth = 491;
-    static constexpr int kClientHeight = 165;
+    static constexpr int kClientWidth = game::kClientWidth;
+    static constexpr int kClientHeight = game::kClientHeight;
 
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;

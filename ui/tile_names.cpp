@@ -1,16 +1,16 @@
-// Tile names: the kanji numeral of the value, then the suit.
+// Tile names as the game names them (game/design.h).
 #include "tile_names.h"
+
+#include "game/design.h"
 
 namespace ui {
 
 QString faceName(int tileSet, int value) {
-    static const char16_t kNumerals[] = u"一二三四五六七八九";
-    static const char16_t kSuits[] = u"萬筒索";
-    return QString(QChar(kNumerals[value - 1])) + QChar(kSuits[tileSet]);
+    return QString::fromStdString(game::tileName(value, tileSet));
 }
 
 QString backName() {
-    return QStringLiteral("裏");
+    return QString::fromUtf8(game::kBackName);
 }
 
 } // namespace ui

@@ -1,17 +1,14 @@
-// Twips of the design to logical pixels: 15 twips make a pixel.
+// Twips of the design to logical pixels, as the game measures them (game/design.h).
 #pragma once
+
+#include "game/design.h"
 
 #include <QRect>
 
 namespace ui {
 
-inline constexpr int kTwipsPerPixel = 15;
-
-// Rounded to the nearest pixel, halves away from zero.
-constexpr int twipsToPixels(int twips) {
-    return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
-                      : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
-}
+using game::kTwipsPerPixel;
+using game::twipsToPixels;
 
 // A control's place and size given in twips.
 constexpr QRect twipsRect(int left, int top, int width, int height) {

@@ -2,6 +2,7 @@
 #include "dialog_icon.h"
 
 #include "assets/pictures.h"
+#include "game/design.h"
 
 namespace ui {
 
@@ -12,12 +13,12 @@ constexpr int kIconSize = 32;
 // What a screen reader calls the sign: what it says, or the game's own light bulb.
 QString signName(const QString& pictureName) {
     if (pictureName == QLatin1String("warning")) {
-        return QStringLiteral("警告");
+        return QString::fromUtf8(game::kWarningSignName);
     }
     if (pictureName == QLatin1String("info")) {
-        return QStringLiteral("情報");
+        return QString::fromUtf8(game::kInfoSignName);
     }
-    return QStringLiteral("Quorvane");
+    return QString::fromUtf8(game::kGameName);
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 // differ only in their designs.
 #include "message_dialog.h"
 
-#include "game/dialog_texts.h"
-
 #include "dialog_icon.h"
 #include "dialog_label.h"
+#include "game/design.h"
+#include "game/dialog_texts.h"
 #include "text_fit.h"
 #include "ui/focus_ring.h"
 
@@ -18,7 +18,7 @@ namespace ui {
 MessageDialog::MessageDialog(QWidget* owner, const Design& design, const QString& message)
     : FixedDialog(owner, design.caption, design.clientSize), design_(design),
       label_(new DialogLabel(this, QStringLiteral("Label1"), design.label)),
-      okButton_(new QPushButton(QStringLiteral("OK"), this)) {
+      okButton_(new QPushButton(QString::fromUtf8(game::kOkText), this)) {
     new DialogIcon(this, design.pictureName, design.pictureTopLeft);
     okButton_->setObjectName(QStringLiteral("Command1"));
     okButton_->setGeometry(design.okButton);
@@ -52,10 +52,9 @@ void MessageDialog::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-// The caption starts with an ideographic space; a lost game always scores 0. The message runs
-// to three lines, the last one the waits or the groups of the hand.
+// The message runs to three lines, the last one the waits or the groups of the hand.
 MessageDialog::Design gameOverDesign() {
-    return {QStringLiteral("\u3000ゲームオーバー(0点)"),
+    return {QString::fromUtf8(game::kGameOverCaption),
             QSize(181, 97),
             QStringLiteral("warning"),
             QPoint(16, 17),

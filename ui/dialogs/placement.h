@@ -13,8 +13,8 @@ class QWidget;
 namespace ui {
 
 // From the owner's outer top-left corner to the dialog's, in twips of the design.
-inline constexpr int kPlaceOffsetLeftTwips = 2360;
-inline constexpr int kPlaceOffsetTopTwips = 1750;
+using game::kPlaceOffsetLeftTwips;
+using game::kPlaceOffsetTopTwips;
 
 // The dialog's outer top-left for an owner whose outer top-left is ownerTopLeft.
 constexpr QPoint placedTopLeft(QPoint ownerTopLeft) {

@@ -2,6 +2,7 @@
 #include "score_dialog.h"
 
 #include "dialog_label.h"
+#include "game/design.h"
 #include "logic/counts.h"
 #include "score_texts.h"
 #include "text_fit.h"
@@ -36,7 +37,7 @@ QStringList widestValues() {
 
 ScoreDialog::ScoreDialog(QWidget* owner, const std::array<int, logic::kHistorySize>& scoreRows,
                          int historyTotal)
-    : FixedDialog(owner, QStringLiteral("成績表"), kDesignClient),
+    : FixedDialog(owner, QString::fromUtf8(game::kScoreTableCaption), kDesignClient),
       title_(new DialogLabel(this, QStringLiteral("Label3"), twipsRect(200, 270, 1300, 375))),
       labels_(new DialogLabel(this, QStringLiteral("Label1"), twipsRect(240, 720, 615, 2895))),
       values_(new DialogLabel(this, QStringLiteral("Label2"), twipsRect(825, 720, 525, 2895),
@@ -48,7 +49,7 @@ ScoreDialog::ScoreDialog(QWidget* owner, const std::array<int, logic::kHistorySi
     setAutoFillBackground(true);
 
     title_->setFont(designFont(kPGothic, 11.25, true));
-    title_->setDesignText(QStringLiteral("最近の成績"));
+    title_->setDesignText(QString::fromUtf8(game::kScoreTableTitle));
     const QFont columns = designFont(kGothic, 12, false);
     labels_->setFont(columns);
     labels_->setDesignText(scoreLabelsText());

@@ -9,14 +9,14 @@
 namespace ui {
 
 VersionDialog::VersionDialog(QWidget* owner)
-    : FixedDialog(owner, QStringLiteral("Quorvaneのバージョン情報"),
+    : FixedDialog(owner, QString::fromUtf8(game::kVersionCaption),
                   QSize(twipsToPixels(4110), twipsToPixels(1155))) {
     new DialogIcon(this, QStringLiteral("bulb"), QPoint(twipsToPixels(120), twipsToPixels(120)));
 
     auto* version = new DialogLabel(this, QStringLiteral("Label1"), twipsRect(840, 240, 2055, 255));
     version->setFont(designFont(kPGothic, 9, true));
     // Two spaces before "Version"; the number is the project's.
-    version->setDesignText(QStringLiteral("Quorvane  Version " QUORVANE_VERSION));
+    version->setDesignText(QString::fromStdString(game::versionLine()));
 
     // The design's notice label runs past the right edge; its line is short enough not to.
     auto* notice = new DialogLabel(this, QStringLiteral("Label2"), twipsRect(840, 720, 3495, 255));

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "fixed_dialog.h"
+#include "game/design.h"
 
 namespace ui {
 
 class DialogLabel;
 
 // The notice line under the version line.
-inline const QString kVersionNotice = QStringLiteral("© Quorvane 開発チーム");
+inline const QString kVersionNotice = QString::fromUtf8(game::kVersionNotice);
 
 class VersionDialog : public FixedDialog {
     Q_OBJECT
