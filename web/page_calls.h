@@ -1,18 +1,21 @@
 // The page's side of each call, implemented in JavaScript (page_library.js) and linked into the
-// module: plain numbers and UTF-8 texts.
+// module: plain numbers and UTF-8 texts. Each changes the page itself.
 #pragma once
 
 #include <cstdint>
 
 extern "C" {
-void qv_page_show_face(int slot, int value, int tileSet);
-void qv_page_show_back(int slot);
+// Te(slot) shows picture `picture` of the tile strip (the three sets' faces 1..9 in turn, then
+// the back), named `name` for a screen reader.
+void qv_page_show_picture(int slot, int picture, const char* name);
 void qv_page_set_tile_enabled(int slot, int on);
 void qv_page_set_tile_visible(int slot, int on);
-void qv_page_set_caption(int control, const char* text);
-void qv_page_set_text_colour(int control, std::uint32_t colourWord);
+// The control with the page's id `id` (Label1, Label2, Label3, nokori, agari).
+void qv_page_set_caption(const char* id, const char* text);
+void qv_page_set_text_colour(const char* id, std::uint32_t colourWord);
 void qv_page_set_nokori_visible(int on);
-void qv_page_set_timer(int on);
+// The countdown's timer: the core is to be woken (qv_tick) in `wakeInMs`; -1 switches it off.
+void qv_page_set_timer(int wakeInMs);
 // Milliseconds on the page's monotonic clock (performance.now()), for the countdown.
 double qv_page_now_ms();
 void qv_page_set_restart_enabled(int on);
@@ -20,9 +23,14 @@ void qv_page_set_restart_enabled(int on);
 void qv_page_focus(int slot);
 void qv_page_set_agari_action(const char* name);
 void qv_page_beep();
-void qv_page_show_game_over(const char* message);
-void qv_page_show_clear(const char* caption, const char* message);
+// The ending's dialogs, `left` and `top` pixels from the game area's corner; the others are
+// centred over it.
+void qv_page_show_game_over(const char* message, int left, int top);
+void qv_page_show_clear(const char* caption, const char* message, int left, int top);
 void qv_page_show_scores(const char* rowLabels, const char* values);
 void qv_page_show_version();
-int qv_page_save_record(const char* text);
+// The record the browser keeps under `key`: its head, at most `capacity` bytes, copied into
+// `buffer`; gives their number, or -1 when it keeps none. Saving gives 0 where it is refused.
+int qv_page_read_record(const char* key, char* buffer, int capacity);
+int qv_page_save_record(const char* key, const char* text);
 }

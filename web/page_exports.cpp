@@ -23,17 +23,20 @@ std::string carried;    // what qv_record_read handed out, valid until the next 
 
 extern "C" {
 
-// The startup: `kept` holds the head of the record the browser kept, `keptBytes` long (as
-// many bytes as the record's reader takes at most, NULs and all), or -1 when it keeps none.
-// The bytes come through the heap: a stored value may be of any size.
+// The startup, on the record the browser keeps; or, with `keptBytes` >= 0, on the `keptBytes`
+// bytes at `kept`, a record the player loaded (through the heap, NULs and all).
 void qv_form_load(std::uint32_t seedHigh, std::uint32_t seedLow, const char* kept, int keptBytes) {
     const std::uint64_t seed = (std::uint64_t{seedHigh} << 32) | seedLow;
     std::optional<std::string> record;
     if (keptBytes >= 0) {
         record.emplace(kept, static_cast<std::size_t>(keptBytes));
     }
+    const bool loaded = record.has_value();
     run = std::make_unique<web::PageRun>(seed, std::move(record));
     run->form().Form_Load();
+    if (loaded) {
+        run->keepLoadedRecord();
+    }
 }
 
 void qv_agari() {
@@ -83,8 +86,13 @@ int qv_key(const char* key, const char* code, int shift, int otherMods, int auto
                : 0;
 }
 
-// The twelve lines that closing now would write: the page writes them whenever it is hidden,
-// as it may never be shown again.
+// The record written as a close would write it: the page does so whenever it is hidden, as it
+// may never be shown again, and once a record the player loaded has taken over the run.
+void qv_save_record() {
+    run->saveIfClosed();
+}
+
+// The twelve lines that closing now would write, for the player to save as a file.
 const char* qv_record_if_closed() {
     lastRecord = run->form().recordIfClosed();
     return lastRecord.c_str();

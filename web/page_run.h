@@ -32,6 +32,11 @@ class PageRun {
     // the next, or -1 while the timer is off.
     int tick();
 
+    // Writes the record as closing now would write it, the run left as it is.
+    void saveIfClosed() { store_.save(form_.recordIfClosed()); }
+    // The run started on a record the player loaded: the browser keeps that record from now.
+    void keepLoadedRecord() { store_.keepLoaded(); }
+
     // A key pressed on the board, as the browser names it (KeyboardEvent.key and .code), with
     // the modifiers held and where the focus is and was in the row, by slot (-1 for agari or
     // none); `slotsTakingInput` has bit s set while Te(s) takes input. The game's key table

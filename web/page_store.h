@@ -11,11 +11,17 @@ namespace web {
 
 class PageStore final : public record::RecordStore {
   public:
-    // `kept`: the text the browser kept, or nothing when it keeps none (a first run, or
-    // storage refused).
+    // `kept`: a record to start on (one the player loaded); without one, the record the
+    // browser keeps, read from its storage.
     explicit PageStore(std::optional<std::string> kept) : kept_(std::move(kept)) {}
 
     record::Record load() override;
+    // The record the player loaded, as it was loaded, becomes the one the browser keeps.
+    void keepLoaded() {
+        if (kept_) {
+            save(*kept_);
+        }
+    }
     void save(const std::string& bytes) override;
 
   private:

@@ -1,20 +1,34 @@
 // The game's view on the page.
 #include "web/page_view.h"
 
+#include "game/design.h"
 #include "web/page_calls.h"
 
 #include <cmath>
 
 namespace web {
 
+namespace {
+
+// The page's ids of the controls, by game::Caption.
+const char* idOf(game::Caption control) {
+    static const char* const kIds[] = {"Label1", "Label2", "Label3", "nokori", "agari"};
+    return kIds[static_cast<int>(control)];
+}
+
+// The tile strip's pictures: the faces of each set in turn, then the back.
+constexpr int kBackPicture = logic::kTileSets * 9;
+
+} // namespace
+
 void PageView::showFace(int slot, int value, int tileSet) {
-    if (value >= 1 && value <= 9 && tileSet >= 0 && tileSet <= 2) {
-        qv_page_show_face(slot, value, tileSet);
+    if (value >= 1 && value <= 9 && tileSet >= 0 && tileSet < logic::kTileSets) {
+        qv_page_show_picture(slot, tileSet * 9 + value - 1, game::tileName(value, tileSet).c_str());
     }
 }
 
 void PageView::showBack(int slot) {
-    qv_page_show_back(slot);
+    qv_page_show_picture(slot, kBackPicture, game::kBackName);
 }
 
 void PageView::setTileEnabled(int slot, bool enabled) {
@@ -26,11 +40,11 @@ void PageView::setTileVisible(int slot, bool visible) {
 }
 
 void PageView::setCaption(game::Caption control, const std::string& text) {
-    qv_page_set_caption(static_cast<int>(control), text.c_str());
+    qv_page_set_caption(idOf(control), text.c_str());
 }
 
 void PageView::setTextColour(game::Caption control, game::ColourWord colour) {
-    qv_page_set_text_colour(static_cast<int>(control), colour);
+    qv_page_set_text_colour(idOf(control), colour);
 }
 
 void PageView::setNokoriVisible(bool visible) {
@@ -40,11 +54,13 @@ void PageView::setNokoriVisible(bool visible) {
 void PageView::setTimerOn(bool on) {
     if (on) {
         // Rounded up, as `now` is rounded down: a tick is never counted early.
-        clock_.start(static_cast<std::int64_t>(std::ceil(qv_page_now_ms())));
+        const auto now = static_cast<std::int64_t>(std::ceil(qv_page_now_ms()));
+        clock_.start(now);
+        qv_page_set_timer(static_cast<int>(clock_.untilNextTick(now)));
     } else {
         clock_.stop();
+        qv_page_set_timer(-1);
     }
-    qv_page_set_timer(on ? 1 : 0);
 }
 
 std::int64_t PageView::nowForTicks() {

@@ -3,6 +3,8 @@
 
 #include "web/page_calls.h"
 
+#include <algorithm>
+
 namespace webtest {
 
 PageCalls& pageCalls() {
@@ -19,27 +21,25 @@ void reset() {
 using webtest::pageCalls;
 
 extern "C" {
-void qv_page_show_face(int slot, int value, int tileSet) {
+void qv_page_show_picture(int slot, int picture, const char* name) {
     pageCalls().tiles.at(static_cast<std::size_t>(slot)) =
-        std::to_string(value) + "/" + std::to_string(tileSet);
-}
-void qv_page_show_back(int slot) {
-    pageCalls().tiles.at(static_cast<std::size_t>(slot)) = "back";
+        std::to_string(picture) + "/" + std::string(name);
 }
 void qv_page_set_tile_enabled(int, int) {}
 void qv_page_set_tile_visible(int, int) {}
-void qv_page_set_caption(int control, const char* text) {
-    if (control == 0) {
+void qv_page_set_caption(const char* id, const char* text) {
+    const std::string control = id;
+    if (control == "Label1") {
         pageCalls().label1 = text;
     }
-    if (control == 4) {
+    if (control == "agari") {
         pageCalls().agariCaption = text;
     }
 }
-void qv_page_set_text_colour(int, std::uint32_t) {}
+void qv_page_set_text_colour(const char*, std::uint32_t) {}
 void qv_page_set_nokori_visible(int) {}
-void qv_page_set_timer(int on) {
-    pageCalls().timerOn = on != 0;
+void qv_page_set_timer(int wakeInMs) {
+    pageCalls().timerOn = wakeInMs >= 0;
 }
 double qv_page_now_ms() {
     return pageCalls().nowMs;
@@ -54,11 +54,13 @@ void qv_page_set_agari_action(const char* name) {
 void qv_page_beep() {
     ++pageCalls().beeps;
 }
-void qv_page_show_game_over(const char* message) {
-    pageCalls().dialogs.push_back(std::string("game over: ") + message);
+void qv_page_show_game_over(const char* message, int left, int top) {
+    pageCalls().dialogs.push_back(std::string("game over: ") + message + " @" +
+                                  std::to_string(left) + "," + std::to_string(top));
 }
-void qv_page_show_clear(const char* caption, const char* message) {
-    pageCalls().dialogs.push_back(std::string("clear: ") + caption + "|" + message);
+void qv_page_show_clear(const char* caption, const char* message, int left, int top) {
+    pageCalls().dialogs.push_back(std::string("clear: ") + caption + "|" + message + " @" +
+                                  std::to_string(left) + "," + std::to_string(top));
 }
 void qv_page_show_scores(const char* rowLabels, const char* values) {
     pageCalls().dialogs.push_back(std::string("scores: ") + rowLabels + "|" + values);
@@ -66,7 +68,18 @@ void qv_page_show_scores(const char* rowLabels, const char* values) {
 void qv_page_show_version() {
     pageCalls().dialogs.push_back("version");
 }
-int qv_page_save_record(const char* text) {
+int qv_page_read_record(const char* key, char* buffer, int capacity) {
+    pageCalls().keys.emplace_back(key);
+    if (!pageCalls().stored) {
+        return -1;
+    }
+    const std::string& kept = *pageCalls().stored;
+    const int length = std::min(capacity, static_cast<int>(kept.size()));
+    std::copy_n(kept.data(), length, buffer);
+    return length;
+}
+int qv_page_save_record(const char* key, const char* text) {
+    pageCalls().keys.emplace_back(key);
     pageCalls().saves.emplace_back(text);
     return 1;
 }

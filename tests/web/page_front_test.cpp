@@ -26,12 +26,14 @@ TEST_F(PageFrontTest, TheDialogsAreHandedOverWithTheirTexts) {
     presenter.showGameOver("上がっていません。\r\n\r\nノーテンです。", [] {});
     presenter.showVersion([] {});
     ASSERT_EQ(pageCalls().dialogs.size(), 4u);
-    EXPECT_EQ(pageCalls().dialogs[0], "clear: クリアー(250点)|m");
+    EXPECT_EQ(pageCalls().dialogs[0], "clear: クリアー(250点)|m @157,117")
+        << "2360 and 1750 twips from the area's corner, as on the desktop";
     EXPECT_EQ(pageCalls().dialogs[1],
               "scores:    1:\r\n    2:\r\n    3:\r\n    4:\r\n    5:\r\n    6:\r\n    7:\r\n"
               "    8:\r\n    9:\r\n   10:\r\n合計:|120\r\n45\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"
               "300\r\n465");
-    EXPECT_EQ(pageCalls().dialogs[2], "game over: 上がっていません。\r\n\r\nノーテンです。");
+    EXPECT_EQ(pageCalls().dialogs[2],
+              "game over: 上がっていません。\r\n\r\nノーテンです。 @157,117");
     EXPECT_EQ(pageCalls().dialogs[3], "version");
 }
 
@@ -58,7 +60,7 @@ TEST_F(PageFrontTest, AContinuationMayOpenTheNextDialog) {
 TEST_F(PageFrontTest, AFirstRunReadsNothingAndAHiddenIdlePageWritesTheFirstRunsRecord) {
     web::PageRun run(1, std::nullopt);
     run.form().Form_Load();
-    EXPECT_EQ(pageCalls().tiles, std::vector<std::string>(14, "back"));
+    EXPECT_EQ(pageCalls().tiles, std::vector<std::string>(14, "27/裏"));
     EXPECT_EQ(run.form().recordIfClosed(), kFirstRun);
 }
 
@@ -69,7 +71,9 @@ TEST_F(PageFrontTest, TheKeptRecordIsReadWithTheGamesParser) {
     EXPECT_EQ(run.form().recordIfClosed(),
               "3\r\n120\r\n45\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n");
     run.form().agari_MouseDown();
-    EXPECT_EQ(pageCalls().tiles[1].substr(1), "/0") << "tile set 2 goes on to characters";
+    const std::string shown = pageCalls().tiles[1];
+    EXPECT_EQ(shown.substr(shown.size() - 3), "萬") << "tile set 2 goes on to characters";
+    EXPECT_LT(std::stoi(shown), 9) << "the characters' pictures come first";
 }
 
 TEST_F(PageFrontTest, AGameInPlayCountsAs0WhenThePageIsHiddenAndGoesOnUnchanged) {
@@ -178,6 +182,22 @@ TEST_F(PageFrontTest, ARecordFileIsCarriedInAsTheGameReadsIt) {
         nothing += "\r\n";
     }
     EXPECT_EQ(web::carriedRecord(""), nothing);
+}
+
+// The record the browser keeps is read as the desktop reads its file: the head the reader
+// takes, copied in whatever the stored value's size, a NUL a byte like any other; and it is
+// written back under the same name.
+TEST_F(PageFrontTest, TheStoredRecordIsReadAsAFileIs) {
+    pageCalls().stored = std::string("3\r\n100\r\n\0\r\n200\r\n", 16) + std::string(3u << 20, '9');
+    web::PageRun run(1, std::nullopt);
+    run.form().Form_Load();
+    EXPECT_EQ(run.form().history().historyTotal, 300) << "the value after the NUL is read";
+    run.saveIfClosed();
+    ASSERT_EQ(pageCalls().saves.size(), 1u);
+    EXPECT_EQ(pageCalls().saves[0],
+              "3\r\n100\r\n0\r\n200\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n\r\n")
+        << "the value cut at the reader's end is dropped";
+    EXPECT_EQ(pageCalls().keys, (std::vector<std::string>{"rok.ema", "rok.ema"}));
 }
 
 // A key reaches the board as the browser names it, and the game acts on it itself.

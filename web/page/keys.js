@@ -7,15 +7,15 @@
 // A key acts once however long it is held, in the dialogs too, as on the desktop.
 
 export class Keys {
-    // `game` takes the menu's commands: ret(), sco(), ver(), end(). `dialogs.isOpen()` says
-    // when a modal dialog has the input; `menu` is the menu bar; `boardKey(key, code, shift,
+    // `game` takes the menu's commands: ret(), sco(), ver(), end(). `dialogOpen()` says when
+    // a modal dialog has the input; `menu` is the menu bar; `boardKey(key, code, shift,
     // otherMods, repeat, focusSlot, lastSlot, slotsTakingInput)` hands a key to the game, which
     // acts on it and says whether it was the board's.
-    constructor(doc, game, dialogs, menu, boardKey) {
+    constructor(doc, game, dialogOpen, menu, boardKey) {
         this.boardKey = boardKey;
         this.doc = doc;
         this.game = game;
-        this.dialogs = dialogs;
+        this.dialogOpen = dialogOpen;
         this.menu = menu;
         this.area = doc.getElementById('area');
         this.agari = doc.getElementById('agari');
@@ -79,7 +79,7 @@ export class Keys {
             else this.game.ver();
             return;
         }
-        if (this.dialogs.isOpen()) {
+        if (this.dialogOpen()) {
             if (e.key === 'Tab' || e.key === 'Enter' || e.key === ' ') this.showRing(true);
             return;
         }
@@ -97,7 +97,7 @@ export class Keys {
 
     // No game key while a dialog is open or the run has ended.
     busy() {
-        return this.dialogs.isOpen() || this.area.classList.contains('ended');
+        return this.dialogOpen() || this.area.classList.contains('ended');
     }
 
     // agari or a tile; the page itself counts as agari, which holds the focus on the desktop.
@@ -112,11 +112,5 @@ export class Keys {
 
     takesInput(tile) {
         return tile !== null && !tile.disabled && !tile.classList.contains('hidden');
-    }
-
-    // The game moved the focus with a key: to Te(slot), or agari for -1, with the ring.
-    focus(slot) {
-        this.showRing(true);
-        (slot < 0 ? this.agari : this.tiles[slot]).focus();
     }
 }

@@ -1,12 +1,9 @@
-// Starts the browser edition: loads the game's core (WebAssembly), lets it lay out the idle
-// board through the page's view, and turns the player's presses and keys into the core's
-// events. The flow, the rules and the record's text are the core's; the page only shows.
+// Starts the browser edition: loads the game's core (WebAssembly), which lays out the idle
+// board and shows everything itself (page_library.js), and turns the player's presses and keys
+// into the core's events, one call each. The flow, the rules and the record are the core's.
 import createQuorvane from './quorvane.js';
-import { PageDialogs } from './dialogs.js';
 import { Keys } from './keys.js';
 import { MenuBar } from './menu.js';
-import { RecordStore } from './store.js';
-import { PageView } from './view.js';
 import { utf8Head, withBytes } from './heap.js';
 // At home on phones and across tabs: offline play, touch, one game per record, the record file.
 import { keepSiteOffline } from './offline.js';
@@ -14,82 +11,32 @@ import { OneGame } from './one_tab.js';
 import { RecordCarry } from './record_carry.js';
 import { Taps, largestScale } from './touch.js';
 
-const AREA_WIDTH = 491;
-const AREA_HEIGHT = 20 + 165; // menu bar and client area
 const MARGIN = 4;
 
 const doc = document;
 const area = doc.getElementById('area');
 const notice = doc.getElementById('notice');
 
-// The area at its design size, scaled down evenly where the screen is smaller, centred.
-let scale = 1;
-let origin = { left: 0, top: 0 };
+// The area at its design size (the core's, once it has laid out the board), scaled down evenly
+// where the screen is smaller, centred; the lines under it follow it.
 function fit() {
     const w = doc.documentElement.clientWidth;
     // The record file's bar keeps the bottom of the screen.
     const h = doc.documentElement.clientHeight - (doc.getElementById('carry')?.offsetHeight ?? 0);
-    scale = Math.min(largestScale(), (w - 2 * MARGIN) / AREA_WIDTH, (h - 2 * MARGIN) / AREA_HEIGHT);
-    origin = {
-        left: Math.max(0, Math.round((w - AREA_WIDTH * scale) / 2)),
-        top: Math.max(0, Math.round((h - AREA_HEIGHT * scale) / 2)),
-    };
-    area.style.left = `${origin.left}px`;
-    area.style.top = `${origin.top}px`;
+    const width = area.offsetWidth || 1;
+    const height = area.offsetHeight || 1;
+    const scale = Math.min(largestScale(), (w - 2 * MARGIN) / width, (h - 2 * MARGIN) / height);
+    const left = Math.max(0, Math.round((w - width * scale) / 2));
+    const top = Math.max(0, Math.round((h - height * scale) / 2));
+    area.style.left = `${left}px`;
+    area.style.top = `${top}px`;
     area.style.transform = scale === 1 ? '' : `scale(${scale})`;
-    // The line that suggests turning an upright phone goes under the area and its notice.
-    const under = notice.textContent ? notice.getBoundingClientRect().bottom
-        : area.getBoundingClientRect().bottom;
-    doc.getElementById('turn').style.top = `${Math.round(under + 8)}px`;
-    dialogs.place();
-}
-function layout() {
-    return { left: origin.left, top: origin.top, width: AREA_WIDTH * scale,
-        height: AREA_HEIGHT * scale, scale };
-}
-
-// Said once, quietly, under the area.
-let said = false;
-function sayOnce(text) {
-    if (said) return;
-    said = true;
-    notice.textContent = text;
-    fit();
+    doc.getElementById('under').style.top = `${Math.round(top + height * scale + 6)}px`;
 }
 
 let core = null;
-const dialogs = new PageDialogs(doc, layout);
-const view = new PageView(doc, () => core._qv_tick());
-const store = new RecordStore(() => globalThis.localStorage,
-    () => sayOnce('このブラウザーでは成績を保存できません。ゲームはそのまま遊べます。'));
-
-// What the core calls: the view, the presenter and the store.
-const page = {
-    showFace: (slot, value, tileSet) => view.showFace(slot, value, tileSet),
-    showBack: (slot) => view.showBack(slot),
-    setTileEnabled: (slot, on) => view.setTileEnabled(slot, on),
-    setTileVisible: (slot, on) => view.setTileVisible(slot, on),
-    setCaption: (control, text) => view.setCaption(control, text),
-    setTextColour: (control, word) => view.setTextColour(control, word),
-    setNokoriVisible: (on) => view.setNokoriVisible(on),
-    setAgariAction: (name) => view.setAgariAction(name),
-    setTimer: (on) => view.setTimer(on),
-    setRestartEnabled: (on) => view.setRestartEnabled(on),
-    focus: (slot) => keys.focus(slot),
-    beep: () => view.beep(),
-    showGameOver: (message) => dialogs.showGameOver(message, closed),
-    showClear: (caption, message) => dialogs.showClear(caption, message, closed),
-    showScores: (rowLabels, values) => dialogs.showScores(rowLabels, values, closed),
-    showVersion: () => dialogs.showVersion(closed),
-    saveRecord: (text) => store.write(text),
-};
-// The dialog is closed: the flow goes on where it showed it, before the next input arrives.
-function closed() {
-    core._qv_dialog_closed();
-}
-
 let ended = false;
-let keys = null;
+const dialogOpen = () => doc.querySelector('dialog[open]') !== null;
 const oneGame = new OneGame(doc, () => {
     endRun({ text: 'このタブのゲームを記録して、別のタブに移りました。', again: 'このタブで遊ぶ',
         close: false });
@@ -139,7 +86,7 @@ function wirePresses() {
     const taps = new Taps();
     // Only a control that takes input gets the press: a browser hands a finger's or a pen's
     // press to a disabled button, and may to one under a dialog.
-    const takesPress = (el) => !ended && !dialogs.isOpen() && !el.disabled &&
+    const takesPress = (el) => !ended && !dialogOpen() && !el.disabled &&
         !el.classList.contains('hidden') && el.closest('[inert]') === null;
     const onPress = (el, act) => {
         el.addEventListener('mousedown', (e) => {
@@ -174,7 +121,7 @@ function wirePresses() {
 // the end of the run: the record is written as a close writes it, with a game in play as 0.
 // The game itself goes on unchanged should the player come back.
 function saveOnLeave() {
-    if (core && !ended) store.write(core.recordIfClosed());
+    if (core && !ended) core._qv_save_record();
 }
 
 async function start() {
@@ -185,27 +132,27 @@ async function start() {
     const seed = seedNow();
     keepSiteOffline();
     await oneGame.claim();
-    core = await createQuorvane({ page });
+    core = await createQuorvane();
     core.recordIfClosed = core.cwrap('qv_record_if_closed', 'string', []);
-    // The record's reader takes one byte past the most it reads, to tell a record that goes on.
-    const readerBytes = core._qv_record_max_bytes() + 1;
     const mask = 0xffffffffn;
-    const load = (runSeed, text) => {
-        const high = Number((runSeed >> 32n) & mask);
-        const low = Number(runSeed & mask);
-        if (text === null) core._qv_form_load(high, low, 0, -1);
-        else withBytes(core, utf8Head(text, readerBytes), (at, n) => core._qv_form_load(high, low, at, n));
-    };
-    // A record file loaded by the player: the run starts again on it, as from the idle board.
-    // The bar is there before the kept record is read, to mend whatever that holds.
-    new RecordCarry(doc, { core, store,
-        restart: (text) => load(seedNow(), text),
+    const load = (runSeed) => core._qv_form_load(Number((runSeed >> 32n) & mask),
+        Number(runSeed & mask), 0, -1);
+    // A record file loaded by the player: the run starts again on it, as from the idle board,
+    // and it is the browser's record from then on. The bar is there before the kept record is
+    // read, to mend whatever that holds.
+    const readerBytes = core._qv_record_max_bytes() + 1;
+    new RecordCarry(doc, { core,
+        restart: (text) => {
+            const again = seedNow();
+            withBytes(core, utf8Head(text, readerBytes), (at, n) =>
+                core._qv_form_load(Number((again >> 32n) & mask), Number(again & mask), at, n));
+        },
         idle: () => !ended && core._qv_idle_board() === 1 });
-    load(seed, store.read());
+    load(seed);
     fit();
 
     const menu = new MenuBar(doc, game);
-    keys = new Keys(doc, game, dialogs, menu, core.cwrap('qv_key', 'number',
+    new Keys(doc, game, dialogOpen, menu, core.cwrap('qv_key', 'number',
         ['string', 'string', 'number', 'number', 'number', 'number', 'number', 'number']));
     wirePresses();
     addEventListener('pagehide', saveOnLeave);
@@ -213,10 +160,11 @@ async function start() {
         if (doc.visibilityState === 'hidden') saveOnLeave();
     });
     addEventListener('resize', fit);
-    // Back from the background, frozen or cached: the countdown catches up with the time.
-    doc.addEventListener('resume', () => view.wake());
-    addEventListener('pageshow', () => view.wake());
-    doc.addEventListener('visibilitychange', () => view.wake());
+    // Back from the background, frozen or cached: the countdown catches up with the time at
+    // once (the core gives nothing while its timer is off).
+    for (const [target, type] of [[doc, 'resume'], [globalThis, 'pageshow'], [doc, 'visibilitychange']]) {
+        target.addEventListener(type, () => core._qv_tick());
+    }
     area.classList.remove('loading');
     doc.getElementById('agari').focus({ preventScroll: true });
     area.dataset.ready = '1';

@@ -11,12 +11,11 @@ import { withBytes } from './heap.js';
 export const RECORD_FILE = 'rok.ema';
 
 export class RecordCarry {
-    // core: the module (recordIfClosed, cwrap); store: the browser's record; restart(text):
-    // starts the run again on `text`; idle(): whether the idle board shows with no dialog.
-    constructor(doc, { core, store, restart, idle }) {
+    // core: the module (recordIfClosed, cwrap); restart(text): starts the run again on `text`,
+    // the browser's record from then on; idle(): whether the idle board shows with no dialog.
+    constructor(doc, { core, restart, idle }) {
         this.doc = doc;
         this.core = core;
-        this.store = store;
         this.restart = restart;
         this.idle = idle;
         this.readRecord = core.cwrap('qv_record_read', 'string', ['number', 'number']);
@@ -118,7 +117,6 @@ export class RecordCarry {
         clearInterval(this.waiting);
         const text = this.pending;
         this.pending = null;
-        this.store.write(text);
         this.restart(text);
         this.say('読み込んだ記録で遊んでいます。');
     }
