@@ -10,8 +10,16 @@ extern "C" {
 void qv_page_show_picture(int slot, int picture, const char* name);
 void qv_page_set_tile_enabled(int slot, int on);
 void qv_page_set_tile_visible(int slot, int on);
-// The control with the page's id `id` (Label1, Label2, Label3, nokori, agari).
+// The text of the element with the page's id `id` (Label1, Label2, Label3, nokori, agari, and
+// the dialogs' fixed texts); CR LF breaks the line.
 void qv_page_set_caption(const char* id, const char* text);
+// An attribute of that element: what a screen reader says of it (aria-description, alt).
+void qv_page_set_attribute(const char* id, const char* name, const char* value);
+// Menu item `id`: its text with "&" before its access key, and its shortcut ("F5", "Ctrl+X"),
+// empty for an item on the bar itself, which its access key with Alt chooses.
+void qv_page_set_menu_item(const char* id, const char* text, const char* shortcut);
+// The game area's client part under the menu bar, in pixels.
+void qv_page_set_client_size(int width, int height);
 void qv_page_set_text_colour(const char* id, std::uint32_t colourWord);
 void qv_page_set_nokori_visible(int on);
 // The countdown's timer: the core is to be woken (qv_tick) in `wakeInMs`; -1 switches it off.

@@ -1,6 +1,7 @@
 // The calls the page's script makes into the game as the player and the timer act: plain C
 // functions over the one run of the page.
 #include "game/key_commands.h"
+#include "record/record_store.h"
 #include "record/record_text.h"
 #include "web/page_run.h"
 #include "web/record_carry.h"
@@ -96,6 +97,11 @@ void qv_save_record() {
 const char* qv_record_if_closed() {
     lastRecord = run->form().recordIfClosed();
     return lastRecord.c_str();
+}
+
+// The record's name: the desktop's file, which the player saves the record as.
+const char* qv_record_name() {
+    return record::kRecordFileName;
 }
 
 // The idle board with no dialog over it, where a record the player loaded takes over the run.

@@ -46,6 +46,37 @@ mergeInto(LibraryManager.library, {
     qv_page_set_caption: function (id, text) {
         document.getElementById(qvText(id)).textContent = qvText(text).replace(/\r\n/g, '\n');
     },
+    qv_page_set_attribute__deps: ['$qvText'],
+    qv_page_set_attribute: function (id, name, value) {
+        document.getElementById(qvText(id)).setAttribute(qvText(name), qvText(value));
+    },
+    // "&" marks the access key, shown underlined; a shortcut shows at the item's right. An item
+    // on the bar is chosen with Alt and its access key.
+    qv_page_set_menu_item__deps: ['$qvText'],
+    qv_page_set_menu_item: function (id, text, shortcut) {
+        var item = document.getElementById(qvText(id));
+        var parts = qvText(text).split('&');
+        var label = item.querySelector('.text') || item;
+        label.textContent = parts[0];
+        var key = document.createElement('u');
+        key.textContent = parts[1].charAt(0);
+        label.append(key, parts[1].slice(1));
+        var keys = qvText(shortcut);
+        if (keys === '') {
+            item.setAttribute('aria-keyshortcuts', 'Alt+' + key.textContent);
+        } else {
+            item.setAttribute('aria-keyshortcuts', keys.replace('Ctrl+', 'Control+'));
+            item.querySelector('.key').textContent = keys;
+        }
+        // A drop-down menu is named by its item on the bar, without the access key.
+        var menu = document.getElementById(item.getAttribute('aria-controls'));
+        if (menu) menu.setAttribute('aria-label', parts[0].replace(/\($/, ''));
+    },
+    qv_page_set_client_size: function (width, height) {
+        var area = document.getElementById('area');
+        area.style.setProperty('--client-width', width + 'px');
+        area.style.setProperty('--client-height', height + 'px');
+    },
     // A colour word 0x00BBGGRR.
     qv_page_set_text_colour__deps: ['$qvText'],
     qv_page_set_text_colour: function (id, word) {

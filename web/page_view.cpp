@@ -21,6 +21,29 @@ constexpr int kBackPicture = logic::kTileSets * 9;
 
 } // namespace
 
+void PageView::centreOnScreen() {
+    qv_page_set_client_size(game::kClientWidth, game::kClientHeight);
+    qv_page_set_menu_item("mnuGame", game::kMenuGameText, "");
+    qv_page_set_menu_item("mnuRet", game::kMenuRestartText, game::kMenuRestartShortcut);
+    qv_page_set_menu_item("mnuSco", game::kMenuScoresText, game::kMenuScoresShortcut);
+    qv_page_set_menu_item("mnuEnd", game::kMenuEndText, game::kMenuEndShortcut);
+    qv_page_set_menu_item("mnuVer", game::kMenuVersionText, "");
+    qv_page_set_caption("Label2", game::kScoreLabelText);
+    qv_page_set_attribute("Label1", "aria-description", game::kSecondsLeftDescription);
+    qv_page_set_attribute("Label3", "aria-description", game::kRankDescription);
+    qv_page_set_attribute("nokori", "aria-description", game::kDrawNumberDescription);
+    qv_page_set_caption("GameOverCaption", game::kGameOverCaption);
+    qv_page_set_attribute("GameOverSign", "alt", game::kWarningSignName);
+    qv_page_set_caption("GameOverOk", game::kOkText);
+    qv_page_set_attribute("cleSign", "alt", game::kInfoSignName);
+    qv_page_set_caption("cleOk", game::kOkText);
+    qv_page_set_caption("scoreCaption", game::kScoreTableCaption);
+    qv_page_set_caption("scoreLabel3", game::kScoreTableTitle);
+    qv_page_set_caption("rokverCaption", game::kVersionCaption);
+    qv_page_set_caption("rokverLabel1", game::versionLine().c_str());
+    qv_page_set_caption("rokverLabel2", game::kVersionNotice);
+}
+
 void PageView::showFace(int slot, int value, int tileSet) {
     if (value >= 1 && value <= 9 && tileSet >= 0 && tileSet < logic::kTileSets) {
         qv_page_show_picture(slot, tileSet * 9 + value - 1, game::tileName(value, tileSet).c_str());

@@ -20,9 +20,10 @@ class PageView final : public game::View {
     void setTimerOn(bool on) override;
     void setRestartEnabled(bool enabled) override;
     void setAgariAction(game::AgariAction action) override;
-    // The page centres the game area in the browser's window and lays out the tiles by its
-    // style sheet, at every size of that window: nothing is left to do at the startup.
-    void centreOnScreen() override {}
+    // The startup's layout: the game area gets the design's size and every fixed text the
+    // design gives it (menu, labels, dialogs), which the page holds no copy of; the page
+    // centres the area in the browser's window and lays out the tiles by its style sheet.
+    void centreOnScreen() override;
     void placeTiles() override {}
 
     // Timer1's ticks due by the page's clock now, each handed to `tick`; gives the milliseconds

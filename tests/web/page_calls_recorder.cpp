@@ -29,12 +29,22 @@ void qv_page_set_tile_enabled(int, int) {}
 void qv_page_set_tile_visible(int, int) {}
 void qv_page_set_caption(const char* id, const char* text) {
     const std::string control = id;
+    pageCalls().design[control] = text;
     if (control == "Label1") {
         pageCalls().label1 = text;
     }
     if (control == "agari") {
         pageCalls().agariCaption = text;
     }
+}
+void qv_page_set_attribute(const char* id, const char* name, const char* value) {
+    pageCalls().design[std::string(id) + " " + name] = value;
+}
+void qv_page_set_menu_item(const char* id, const char* text, const char* shortcut) {
+    pageCalls().design[id] = std::string(text) + " " + shortcut;
+}
+void qv_page_set_client_size(int width, int height) {
+    pageCalls().design["size"] = std::to_string(width) + "x" + std::to_string(height);
 }
 void qv_page_set_text_colour(const char*, std::uint32_t) {}
 void qv_page_set_nokori_visible(int) {}

@@ -1,6 +1,7 @@
 // The page's front end of the game, natively: what it hands the page's script for each
 // dialog, that the flow goes on only once the page says a dialog has closed, and the record it
 // writes when the page is hidden.
+#include "game/design.h"
 #include "page_calls_recorder.h"
 #include "web/page_presenter.h"
 #include "web/page_run.h"
@@ -55,6 +56,21 @@ TEST_F(PageFrontTest, AContinuationMayOpenTheNextDialog) {
     presenter.dialogClosed();
     presenter.dialogClosed();
     EXPECT_TRUE(second);
+}
+
+// The page holds no text or measure of the design: the game gives them as it starts.
+TEST_F(PageFrontTest, TheStartupGivesThePageTheDesignsTextsAndMeasures) {
+    web::PageRun run(1, std::nullopt);
+    run.form().Form_Load();
+    auto& design = pageCalls().design;
+    EXPECT_EQ(design["size"], "491x165");
+    EXPECT_EQ(design["mnuRet"], "配牌に戻す(&R) F5");
+    EXPECT_EQ(design["mnuEnd"], "Quorvaneの終了(&X) Ctrl+X");
+    EXPECT_EQ(design["mnuVer"], "バージョン情報(&A) ");
+    EXPECT_EQ(design["Label2"], "得点");
+    EXPECT_EQ(design["Label3 aria-description"], "ランク");
+    EXPECT_EQ(design["GameOverCaption"], "\u3000ゲームオーバー(0点)");
+    EXPECT_EQ(design["rokverLabel1"], game::versionLine());
 }
 
 TEST_F(PageFrontTest, AFirstRunReadsNothingAndAHiddenIdlePageWritesTheFirstRunsRecord) {

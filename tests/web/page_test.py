@@ -2,6 +2,7 @@
 player plays it, through real mouse and key events, reading the board from the page.
 QUORVANE_SITE names the site folder; QUORVANE_SHOTS, if set, a folder for the screenshots."""
 import os
+import re
 import time
 import unittest
 from collections import Counter
@@ -383,6 +384,11 @@ class KeysTest(PageTest):
         self.b.key("a", code="KeyA", modifiers=1)  # Alt+A
         board = self.b.wait_dialog("rokver")
         self.assertEqual(board["caption"], "Quorvaneのバージョン情報")
+        # The project's version, as the desktop's version dialog shows it.
+        project = (webpage.ROOT / "CMakeLists.txt").read_text()
+        version = re.search(r"^project\(Quorvane VERSION (\S+)", project, re.M).group(1)
+        self.assertEqual(self.b.js("return document.getElementById('rokverLabel1').textContent"),
+                         f"Quorvane  Version {version}")
         # Centred over the area.
         centres = self.b.js("const c = (r) => [r.left + r.width / 2, r.top + r.height / 2];"
                             "return [c(document.getElementById('area').getBoundingClientRect()),"

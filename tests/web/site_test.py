@@ -7,8 +7,6 @@ import unittest
 from pathlib import Path
 
 SITE = None
-# The project's version, as the desktop's version dialog shows it.
-PROJECT = Path(__file__).resolve().parents[2] / "CMakeLists.txt"
 # Goal for the whole site, each file compressed as a host sends it (gzip -9): the players on
 # phones download it on every first visit, the service worker fetching all of it at once. The
 # page takes about 84 KiB of it; the bulb for the home screen at 192 and 512 pixels (about
@@ -72,12 +70,6 @@ class SiteTest(unittest.TestCase):
         # The loader fetches the core in CORS mode: a preload without crossorigin would not
         # match, and the core would be downloaded twice.
         self.assertIn('<link rel="preload" href="quorvane.wasm" as="fetch" crossorigin>', html)
-
-    def test_the_page_shows_the_projects_version(self):
-        version = re.search(r"^project\(Quorvane VERSION (\S+)", PROJECT.read_text(), re.M).group(1)
-        html = (SITE / "index.html").read_text()
-        shown = re.search(r'<div id="rokverLabel1">([^<]*)</div>', html).group(1)
-        self.assertEqual(shown, f"Quorvane  Version {version}")
 
 
 if __name__ == "__main__":

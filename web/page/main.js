@@ -60,7 +60,7 @@ function endRun({ text = 'Quorvaneを終了しました。このタブは閉じ�
     again: againText = 'もう一度遊ぶ', close = true } = {}) {
     if (ended) return;
     ended = true;
-    core._qv_unload();
+    core?._qv_unload();
     oneGame.release();
     area.classList.add('ended');
     area.inert = true;

@@ -10,7 +10,8 @@
 // storage beside the record, naming the playing tab and renewed by it every second (see
 // StoredClaim below); the notice, the button and the hand-over are the same.
 
-const LOCK = 'quorvane-rok.ema';
+// The names of the claim (a Web Lock, or the note in storage) and of the tabs' channel.
+const LOCK = 'quorvane-one-game';
 const CHANNEL = 'quorvane-one-game';
 const CLAIM = 'quorvane-one-game';
 const BEAT = 1000; // how often the playing tab renews its note, in milliseconds

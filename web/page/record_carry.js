@@ -1,14 +1,12 @@
 // The record carried in and out as a file, below the game area so that the area stays as the
-// desktop draws it: "記録を保存" writes the twelve lines a close would write now as rok.ema,
-// the desktop's record file; "記録を読み込む" takes such a file. The core reads it as it reads
+// desktop draws it: "記録を保存" writes the twelve lines a close would write now, under the name
+// of the desktop's record file; "記録を読み込む" takes such a file. The core reads it as it reads
 // its record file at startup. A file that is no record at all (longer than the reader looks
 // at, not text, or without a single number) is refused and the record kept. A game in play
 // is never touched: the loaded record waits for the idle board, where the run starts again
 // on it, as the desktop starts on the file it finds.
 
 import { withBytes } from './heap.js';
-
-export const RECORD_FILE = 'rok.ema';
 
 export class RecordCarry {
     // core: the module (recordIfClosed, cwrap); restart(text): starts the run again on `text`,
@@ -19,6 +17,8 @@ export class RecordCarry {
         this.restart = restart;
         this.idle = idle;
         this.readRecord = core.cwrap('qv_record_read', 'string', ['number', 'number']);
+        // The desktop's record file, by the name the game gives it.
+        this.fileName = core.cwrap('qv_record_name', 'string', [])();
         this.maxBytes = core._qv_record_max_bytes();
         this.pending = null;
         this.build();
@@ -65,10 +65,10 @@ export class RecordCarry {
         const text = this.core.recordIfClosed();
         const link = this.doc.createElement('a');
         link.href = URL.createObjectURL(new Blob([text], { type: 'application/octet-stream' }));
-        link.download = RECORD_FILE;
+        link.download = this.fileName;
         link.click();
         setTimeout(() => URL.revokeObjectURL(link.href), 0);
-        this.say(`${RECORD_FILE} に保存しました。`);
+        this.say(`${this.fileName} に保存しました。`);
     }
 
     async load(file) {
