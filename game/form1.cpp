@@ -144,7 +144,8 @@ void Form1::切る(int index) {
 }
 
 void Form1::mnuRet_Click() {
-    if (dialogOpen_) {
+    // The window greys the item out on the idle board; a front end's shortcut may not know.
+    if (dialogOpen_ || gameState_ != GameState::InPlay) {
         return;
     }
     // The same deal again: same thirteen, same draws; the clock runs on.

@@ -50,6 +50,8 @@ class Form1 {
     const logic::Hand& hand() const { return hand_; }
     const ScoreHistory& history() const { return history_; }
     bool dialogOpen() const { return dialogOpen_; }
+    // The run has ended (Form_Unload has run): nothing the player does reaches the game.
+    bool unloaded() const { return unloaded_; }
     // The idle board, with no dialog over it: where a new record may take over the run.
     bool idleBoard() const { return gameState_ == GameState::Idle && !dialogOpen_; }
     // The twelve lines that closing the window now would write, the run left as it is: a

@@ -78,13 +78,15 @@ void qv_unload() {
     run->form().Form_Unload();
 }
 
-// A key on the board, as the browser gives it (see PageRun::key): 1 when the game took it.
-int qv_key(const char* key, const char* code, int shift, int otherMods, int autoRepeat,
-           int focusSlot, int lastSlot, int slotsTakingInput) {
-    return run->key(key, code, shift != 0, otherMods != 0, autoRepeat != 0, focusSlot, lastSlot,
-                    static_cast<unsigned>(slotsTakingInput))
-               ? 1
-               : 0;
+// A key as the browser gives it (see PageRun::key); `onBoard` while the board has the
+// keyboard. Gives what the page is to do with it: "" nothing (it is the browser's), "taken",
+// "menu" (open the game menu from the keyboard) or "end" (end the run).
+const char* qv_key(const char* key, const char* code, int ctrl, int alt, int shift, int meta,
+                   int autoRepeat, int onBoard, int focusSlot, int lastSlot, int slotsTakingInput) {
+    const web::PageRun::Modifiers mods{ctrl != 0, alt != 0, shift != 0, meta != 0};
+    return web::PageRun::answerName(run->key(key, code, mods, autoRepeat != 0,
+                                             onBoard != 0 ? focusSlot : web::PageRun::kNoBoard,
+                                             lastSlot, static_cast<unsigned>(slotsTakingInput)));
 }
 
 // The record written as a close would write it: the page does so whenever it is hidden, as it

@@ -37,13 +37,29 @@ class PageRun {
     // The run started on a record the player loaded: the browser keeps that record from now.
     void keepLoadedRecord() { store_.keepLoaded(); }
 
-    // A key pressed on the board, as the browser names it (KeyboardEvent.key and .code), with
-    // the modifiers held and where the focus is and was in the row, by slot (-1 for agari or
-    // none); `slotsTakingInput` has bit s set while Te(s) takes input. The game's key table
-    // decides, and the run acts: a press, or the focus moved (qv_page_focus). False when the
-    // key is not the board's, for the page to leave to the browser.
-    bool key(std::string_view key, std::string_view code, bool shift, bool otherMods,
-             bool autoRepeat, int focusSlot, int lastSlot, unsigned slotsTakingInput);
+    // The modifiers held with a key.
+    struct Modifiers {
+        bool ctrl = false;
+        bool alt = false;
+        bool shift = false;
+        bool meta = false;
+    };
+    // What the page does with a key once the game has seen it: leave it to the browser, keep
+    // it from the browser (the game acted on it, or it does nothing now), or open the menu or
+    // end the run, which only the page can.
+    enum class KeyAnswer { NotOurs, Taken, OpenMenu, EndRun };
+
+    // A key as the browser names it (KeyboardEvent.key and .code): the menu's shortcuts and
+    // access keys, in any state, and the board's keys, when the board has the keyboard:
+    // `focusSlot` is the slot of the tile with the focus, -1 for agari, or kNoBoard (a dialog
+    // or the menu has the keyboard, or the focus is elsewhere). `lastSlot` is where the focus
+    // last was in the row (-1 for nowhere); `slotsTakingInput` has bit s set while Te(s)
+    // takes input. The game's tables decide, and the run acts: a press, a choice of the menu,
+    // the focus moved (qv_page_focus).
+    static constexpr int kNoBoard = -2;
+    KeyAnswer key(std::string_view key, std::string_view code, Modifiers mods, bool autoRepeat,
+                  int focusSlot, int lastSlot, unsigned slotsTakingInput);
+    static const char* answerName(KeyAnswer answer);
 
     // The board's name for a key the browser names so.
     static game::BoardKey boardKey(std::string_view key, std::string_view code);

@@ -314,6 +314,10 @@ TEST(Form1, FaceDownTilesTakeNoPress) {
             EXPECT_EQ(r.board.tiles.at(slot), "b") << "slot " << slot;
         }
         EXPECT_EQ(r.board.captions[Caption::Agari], "スタート");
+        // Nor does F5 deal on the idle board, where the window greys the item out.
+        r.form->mnuRet_Click();
+        EXPECT_EQ(r.board.tiles.at(1), "b");
+        EXPECT_EQ(r.form->gameState(), GameState::Idle);
     }
 }
 

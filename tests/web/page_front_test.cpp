@@ -216,29 +216,53 @@ TEST_F(PageFrontTest, TheStoredRecordIsReadAsAFileIs) {
     EXPECT_EQ(pageCalls().keys, (std::vector<std::string>{"rok.ema", "rok.ema"}));
 }
 
-// A key reaches the board as the browser names it, and the game acts on it itself.
+// A key reaches the game as the browser names it, and the game acts on it itself; the page
+// is told only what it alone can do.
 TEST_F(PageFrontTest, TheBrowsersKeysPlayTheBoard) {
+    using Answer = web::PageRun::KeyAnswer;
     web::PageRun run(1, std::nullopt);
     run.form().Form_Load();
-    constexpr unsigned kNone = 0;
+    const web::PageRun::Modifiers none;
+    constexpr unsigned kNoTile = 0;
     constexpr unsigned kAll = (1U << 14) - 1;
-    EXPECT_TRUE(run.key("Tab", "Tab", false, false, false, -1, -1, kNone));
+    EXPECT_EQ(run.key("Tab", "Tab", none, false, -1, -1, kNoTile), Answer::Taken);
     EXPECT_EQ(pageCalls().focus, -1) << "the idle board's row takes no focus";
-    EXPECT_TRUE(run.key(" ", "Space", false, false, false, -1, -1, kNone));
+    EXPECT_EQ(run.key("F5", "F5", none, false, -1, -1, kNoTile), Answer::Taken);
+    EXPECT_EQ(pageCalls().tiles[1], "27/裏") << "F5 deals nothing on the idle board";
+    EXPECT_EQ(run.key(" ", "Space", none, false, -1, -1, kNoTile), Answer::Taken);
     EXPECT_EQ(run.form().gameState(), game::GameState::InPlay) << "Space on agari starts";
-    EXPECT_TRUE(run.key("Tab", "Tab", false, false, false, -1, -1, kAll));
+    EXPECT_EQ(run.key("Tab", "Tab", none, false, -1, -1, kAll), Answer::Taken);
     EXPECT_EQ(pageCalls().focus, 1) << "the row's left end is Te(1)";
-    EXPECT_TRUE(run.key("End", "End", false, false, false, 1, 1, kAll));
+    EXPECT_EQ(run.key("End", "End", none, false, 1, 1, kAll), Answer::Taken);
     EXPECT_EQ(pageCalls().focus, 0) << "the drawn tile at the right";
-    EXPECT_TRUE(run.key("ArrowLeft", "ArrowLeft", false, false, false, 5, 5, kAll & ~(1U << 4)));
+    EXPECT_EQ(run.key("ArrowLeft", "ArrowLeft", none, false, 5, 5, kAll & ~(1U << 4)),
+              Answer::Taken);
     EXPECT_EQ(pageCalls().focus, 3) << "past a tile that takes no input";
-    EXPECT_TRUE(run.key("n", "KeyN", false, false, false, -1, -1, kAll));
-    EXPECT_TRUE(run.key("Enter", "NumpadEnter", false, false, false, 0, 0, kAll));
-    EXPECT_FALSE(run.key("n", "KeyN", false, true, false, -1, -1, kAll)) << "Ctrl+N is not ours";
-    EXPECT_FALSE(run.key("F5", "F5", false, false, false, -1, -1, kAll)) << "the menu's";
-    EXPECT_FALSE(run.key("ArrowLeft", "ArrowLeft", false, false, false, -1, -1, kAll));
-    EXPECT_TRUE(run.key("a", "KeyA", false, false, true, -1, -1, kAll)) << "a held key's";
+    EXPECT_EQ(run.key("n", "KeyN", none, false, -1, -1, kAll), Answer::Taken);
+    EXPECT_EQ(run.key("Enter", "NumpadEnter", none, false, 0, 0, kAll), Answer::Taken);
+    EXPECT_EQ(run.key("a", "KeyA", none, true, -1, -1, kAll), Answer::Taken) << "a held key's";
     EXPECT_EQ(run.form().hand().drawNumber(), 3) << "N and Enter on Te(0) discarded; A held none";
+    EXPECT_EQ(run.key("n", "KeyN", {.ctrl = true}, false, -1, -1, kAll), Answer::NotOurs);
+    EXPECT_EQ(run.key("ArrowLeft", "ArrowLeft", none, false, -1, -1, kAll), Answer::NotOurs);
+    EXPECT_EQ(run.key("n", "KeyN", none, false, web::PageRun::kNoBoard, -1, kAll), Answer::NotOurs)
+        << "the board has not the keyboard";
+    EXPECT_EQ(run.key("F5", "F5", none, false, -1, -1, kAll), Answer::Taken);
+    EXPECT_EQ(run.form().hand().drawNumber(), 1) << "F5 deals the hand again";
+
+    // The menu's shortcuts and access keys, by the design's names; Alt+G by the key's place,
+    // whatever character the layout gives it.
+    EXPECT_EQ(run.key("x", "KeyX", {.ctrl = true}, false, -1, -1, kAll), Answer::EndRun);
+    EXPECT_EQ(run.key("©", "KeyG", {.alt = true}, false, web::PageRun::kNoBoard, -1, kAll),
+              Answer::OpenMenu);
+    EXPECT_EQ(run.key("F6", "F6", none, false, -1, -1, kAll), Answer::Taken);
+    ASSERT_EQ(pageCalls().dialogs.size(), 1u);
+    EXPECT_EQ(pageCalls().dialogs[0].substr(0, 7), "scores:");
+    EXPECT_EQ(run.key("x", "KeyX", {.ctrl = true}, false, web::PageRun::kNoBoard, -1, kAll),
+              Answer::Taken)
+        << "under a dialog the shortcut is kept from the browser and does nothing";
+    EXPECT_EQ(run.key("F6", "F6", none, false, web::PageRun::kNoBoard, -1, kAll), Answer::Taken);
+    EXPECT_EQ(pageCalls().dialogs.size(), 1u);
+    EXPECT_EQ(run.key("F6", "F6", {.shift = true}, false, -1, -1, kAll), Answer::NotOurs);
 }
 
 } // namespace

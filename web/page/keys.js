@@ -1,18 +1,18 @@
-// Playing from the keyboard, as on the desktop: the board's keys are the game's own table
-// (A to M and N for the tiles, Space and Enter, Tab, the arrows, Home and End): the page hands
-// the core the browser's key as it is, and the core presses or moves the focus. F5, F6 and
-// Ctrl+X are the menu's shortcuts, Alt+G and Alt+A its access keys. The focus ring shows only
-// once a key has moved the focus, until the next mouse press. Alt+R takes the focus to the
-// record's bar under the area, where the browser's Tab goes on. The browser keeps every other key.
-// A key acts once however long it is held, in the dialogs too, as on the desktop.
+// Playing from the keyboard, as on the desktop: the page hands the core each key as the
+// browser names it, and the core decides: the board's keys (the tiles' letters, Space and
+// Enter, Tab, the arrows, Home and End) and the menu's shortcuts and access keys are the
+// game's own tables. The page then does what only it can: open the menu, end the run. The
+// focus ring shows only once a key has moved the focus, until the next mouse press. Alt+R takes
+// the focus to the record's bar under the area, where the browser's Tab goes on. The browser
+// keeps every other key. A key acts once however long it is held, in the dialogs too.
 
 export class Keys {
-    // `game` takes the menu's commands: ret(), sco(), ver(), end(). `dialogOpen()` says when
-    // a modal dialog has the input; `menu` is the menu bar; `boardKey(key, code, shift,
-    // otherMods, repeat, focusSlot, lastSlot, slotsTakingInput)` hands a key to the game, which
-    // acts on it and says whether it was the board's.
-    constructor(doc, game, dialogOpen, menu, boardKey) {
-        this.boardKey = boardKey;
+    // `game.end()` ends the run. `dialogOpen()` says when a modal dialog has the input; `menu`
+    // is the menu bar; `gameKey(key, code, ctrl, alt, shift, meta, repeat, onBoard, focusSlot,
+    // lastSlot, slotsTakingInput)` hands a key to the game, which acts on it and says what is
+    // left for the page to do: '' (the browser's key), 'taken', 'menu' or 'end'.
+    constructor(doc, game, dialogOpen, menu, gameKey) {
+        this.gameKey = gameKey;
         this.doc = doc;
         this.game = game;
         this.dialogOpen = dialogOpen;
@@ -45,26 +45,8 @@ export class Keys {
     }
 
     keydown(e) {
-        const mods = (e.ctrlKey ? 'C' : '') + (e.altKey ? 'A' : '') + (e.metaKey ? 'M' : '') +
-            (e.shiftKey ? 'S' : '');
-        // The shortcuts belong to the game in every state: F5 never reloads the page, even where
-        // the game does nothing with it (on the idle board or under a dialog).
-        if (mods === '' && (e.key === 'F5' || e.key === 'F6')) {
-            e.preventDefault();
-            if (this.busy()) return;
-            if (e.key === 'F5') {
-                if (!this.doc.getElementById('mnuRet').disabled) this.game.ret();
-            } else {
-                this.game.sco();
-            }
-            return;
-        }
-        if (mods === 'C' && (e.key === 'x' || e.key === 'X')) {
-            e.preventDefault();
-            if (!this.busy()) this.game.end();
-            return;
-        }
-        if (mods === 'A' && e.code === 'KeyR') {
+        // The record's bar is the page's own: Alt+R takes the focus there.
+        if (e.altKey && !e.ctrlKey && !e.metaKey && !e.shiftKey && e.code === 'KeyR') {
             const bar = this.doc.getElementById('saveRecord');
             if (bar === null || this.busy()) return;
             e.preventDefault();
@@ -72,27 +54,19 @@ export class Keys {
             bar.focus();
             return;
         }
-        if (mods === 'A' && (e.code === 'KeyG' || e.code === 'KeyA')) {
-            e.preventDefault();
-            if (this.busy()) return;
-            if (e.code === 'KeyG') this.menu.openGame(true);
-            else this.game.ver();
-            return;
-        }
-        if (this.dialogOpen()) {
-            if (e.key === 'Tab' || e.key === 'Enter' || e.key === ' ') this.showRing(true);
-            return;
-        }
-        if (this.menu.isOpen() || this.busy()) return; // the menu takes its own keys
-        const target = this.focusTarget();
-        if (target === null) return;
+        const dialog = this.dialogOpen();
+        if (dialog && (e.key === 'Tab' || e.key === 'Enter' || e.key === ' ')) this.showRing(true);
+        // The board has the keyboard unless a dialog or the menu takes its own keys.
+        const target = dialog || this.menu.isOpen() ? null : this.focusTarget();
         const slotOf = (tile) => (tile === null || tile === this.agari ? -1 : Number(tile.dataset.slot));
         const taking = this.tiles.reduce((bits, tile, slot) =>
             (this.takesInput(tile) ? bits | (1 << slot) : bits), 0);
-        if (this.boardKey(e.key, e.code, e.shiftKey ? 1 : 0, e.ctrlKey || e.altKey || e.metaKey ? 1 : 0,
-            e.repeat ? 1 : 0, slotOf(target), slotOf(this.lastInRow), taking)) {
-            e.preventDefault();
-        }
+        const answer = this.gameKey(e.key, e.code, e.ctrlKey, e.altKey, e.shiftKey, e.metaKey,
+            e.repeat, target !== null, slotOf(target), slotOf(this.lastInRow), taking);
+        if (answer === '') return;
+        e.preventDefault();
+        if (answer === 'menu') this.menu.openGame(true);
+        else if (answer === 'end') this.game.end();
     }
 
     // No game key while a dialog is open or the run has ended.

@@ -152,8 +152,9 @@ async function start() {
     fit();
 
     const menu = new MenuBar(doc, game);
-    new Keys(doc, game, dialogOpen, menu, core.cwrap('qv_key', 'number',
-        ['string', 'string', 'number', 'number', 'number', 'number', 'number', 'number']));
+    new Keys(doc, game, dialogOpen, menu, core.cwrap('qv_key', 'string', ['string', 'string',
+        'boolean', 'boolean', 'boolean', 'boolean', 'boolean', 'boolean', 'number', 'number',
+        'number']));
     wirePresses();
     addEventListener('pagehide', saveOnLeave);
     doc.addEventListener('visibilitychange', () => {
