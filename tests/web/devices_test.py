@@ -7,7 +7,7 @@ import time
 import unittest
 
 import webpage
-from page_test import EMPTY_RECORD, SEED, Player
+from page_test import SEED, Player
 from webpage import Browser, Server, complete
 
 PHONE = dict(width=390, height=844, deviceScaleFactor=3, mobile=True)

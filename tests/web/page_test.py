@@ -5,11 +5,11 @@ import os
 import re
 import time
 import unittest
-from collections import Counter
 from pathlib import Path
 
 import webpage
-from webpage import Browser, Server, complete, plan, value_of, waits
+from pageplay import Player
+from webpage import Browser, Server, complete, waits
 
 # Deals pinned through the page's seed (?seed=N); the production page seeds from the clock.
 SEED = 7
@@ -23,84 +23,6 @@ def setUpModule():
 
 def tearDownModule():
     SERVER.stop()
-
-
-class Player:
-    """What a player does on the page, one press or key at a time."""
-
-    def __init__(self, browser):
-        self.b = browser
-
-    def hand(self):
-        board = self.b.board()
-        return [value_of(n) for n in board["tiles"][1:]], value_of(board["tiles"][0])
-
-    def start(self):
-        self.b.press("agari")
-        self.b.wait(lambda: self.b.board()["agari"] != "スタート", "a deal")
-
-    def discard(self, slot):
-        before = self.b.board()["nokori"]
-        self.b.press(f"Te{slot}")
-        self.b.wait(lambda: self.b.board()["nokori"] != before or self.b.board()["dialog"],
-                    "the discard")
-
-    def declare(self):
-        before = self.b.board()["agari"]
-        self.b.press("agari")
-        self.b.wait(lambda: self.b.board()["agari"] != before or self.b.board()["dialog"],
-                    "the declaration")
-
-    def learn_deal(self):
-        """The deal's thirteen and its 23 draws, learnt by throwing each drawn tile away, then
-        the deal dealt again with F5. None when the hand turned complete on the way (it is
-        then declared, and the next deal is on the board)."""
-        held, drawn = self.hand()
-        draws = [drawn]
-        for _ in range(22):
-            if complete(held + [draws[-1]]):
-                self.declare()
-                return None
-            self.discard(0)
-            draws.append(self.hand()[1])
-        self.b.key("F5")
-        self.b.wait(lambda: self.b.board()["nokori"] == "1", "the deal dealt again")
-        assert self.hand() == (held, draws[0]), "F5 deals the same thirteen and the same draw"
-        return held, draws
-
-    def play_to_complete(self):
-        """Plays the deal on the board until its fourteen tiles are complete, and leaves them
-        there. False when no complete hand can be made from this deal."""
-        learnt = self.learn_deal()
-        if learnt is None:
-            return "declared"
-        held, draws = learnt
-        found = plan(held, draws)
-        if found is None:
-            return False
-        k, target = found
-        keep = target.copy()
-        keep[draws[k]] -= 1
-        for _ in range(k):
-            held, drawn = self.hand()
-            if complete(held + [drawn]):
-                return True
-            counts = Counter(held + [drawn])
-            # A tile of a value held beyond what the target keeps; the drawn tile first.
-            if counts[drawn] > keep[drawn]:
-                self.discard(0)
-            else:
-                v = next(v for v in counts if counts[v] > keep[v])
-                self.discard(held.index(v) + 1)
-        held, drawn = self.hand()
-        assert complete(held + [drawn])
-        return True
-
-    def win_deal(self):
-        result = self.play_to_complete()
-        assert result, "the pinned deal can be won"
-        if result is True:
-            self.declare()
 
 
 class PageTest(unittest.TestCase):
