@@ -120,6 +120,18 @@ def plan(held, draws):
     return None
 
 
+def wait_for(condition, what, timeout=30.0):
+    """The first true value of `condition()`, asked until `timeout` seconds have passed."""
+    end = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(0.01)
+
+
 # --- a player over any driver --------------------------------------------------------------
 class Player:
     """What a player does on the page, one press or key at a time, through `page`: an object
@@ -134,14 +146,7 @@ class Player:
         return self.page.js(BOARD_SCRIPT)
 
     def wait(self, condition, what, timeout=30.0):
-        end = time.monotonic() + timeout
-        while True:
-            value = condition()
-            if value:
-                return value
-            if time.monotonic() > end:
-                raise AssertionError(f"timed out waiting for {what}")
-            time.sleep(0.01)
+        return wait_for(condition, what, timeout)
 
     def wait_dialog(self, dialog_id):
         return self.wait(lambda: (lambda b: b if b["dialog"] == dialog_id else None)(self.board()),

@@ -8,7 +8,6 @@ import struct
 import subprocess
 import sys
 import tempfile
-import time
 import zlib
 from pathlib import Path
 
@@ -18,7 +17,7 @@ from selenium.webdriver.chrome.service import Service
 # The board as the page shows it and the hands: shared with the tests in other engines, and
 # used from here by the tests that import them from this module.
 from pageplay import (BOARD_SCRIPT, NUMERALS, SUITS, complete, complete_hands,  # noqa: F401
-                      melds, plan, suit_of, value_of, waits)
+                      melds, plan, suit_of, value_of, wait_for, waits)
 
 HERE = Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
@@ -111,14 +110,7 @@ class Browser:
         self.wait(self.ready, "the idle board")
 
     def wait(self, condition, what, timeout=30.0):
-        end = time.monotonic() + timeout
-        while True:
-            value = condition()
-            if value:
-                return value
-            if time.monotonic() > end:
-                raise AssertionError(f"timed out waiting for {what}")
-            time.sleep(0.02)
+        return wait_for(condition, what, timeout)
 
     def console_errors(self):
         return [e for e in self.driver.get_log("browser") if e.get("level") == "SEVERE"]
