@@ -107,8 +107,9 @@ class FaceDownTapsTest(DevicesTest):
 class FrozenPageTest(DevicesTest):
     def test_the_clock_counts_the_seconds_a_frozen_page_missed(self):
         self.first_run()
-        self.p.start()
+        # Taken before the press: the game's clock starts no earlier than this.
         started = time.monotonic()
+        self.p.start()
         self.b.cdp("Page.setWebLifecycleState", state="frozen")
         time.sleep(6)
         self.b.cdp("Page.setWebLifecycleState", state="active")
