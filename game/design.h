@@ -38,6 +38,24 @@ inline constexpr const char* kDrawNumberDescription = "ツモ番号";
 inline constexpr int kClientWidth = 491;
 inline constexpr int kClientHeight = 165;
 
+// Where the controls stand on the client area, in pixels.
+struct DesignRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+inline constexpr DesignRect kLabel1Rect{286, 112, 57, 35};
+inline constexpr DesignRect kLabel2Rect{232, 118, 68, 25};
+inline constexpr DesignRect kLabel3Rect{56, 112, 57, 35};
+inline constexpr DesignRect kNokoriRect{448, 68, 17, 17};
+inline constexpr DesignRect kAgariRect{376, 104, 97, 41};
+// Te(slot)'s picture, 30 by 38 pixels: Te(i) at (30 i - 9, 25) for i = 1..13, the drawn tile
+// Te(0) apart at (441, 25).
+constexpr DesignRect tileRect(int slot) {
+    return {slot == 0 ? 441 : 30 * slot - 9, 25, 30, 38};
+}
+
 // --- the dialogs ------------------------------------------------------------------------------
 // The game-over caption starts with an ideographic space; a lost game always scores 0. The
 // clear's caption carries the score: clearCaption() in game/dialog_texts.h.

@@ -31,6 +31,10 @@ namespace {
 // The pictures of the tile sets: characters, circles, bamboo.
 const std::array<const char*, logic::kTileSets> kSetPrefixes = {"mai", "pai", "sai"};
 
+QRect rectOf(const game::DesignRect& r) {
+    return {r.left, r.top, r.width, r.height};
+}
+
 void setLabelColours(QLabel* label, ColourWord text) {
     QPalette p = label->palette();
     p.setColor(QPalette::Window, toColor(kDarkGreen));
@@ -75,14 +79,15 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
         connect(te_[i], &TilePicture::pressed, this, &MainWindow::tileMouseDown);
         connect(te_[i], &TilePicture::doubleClicked, this, &MainWindow::tileDoubleClick);
     }
-    label1_ = makeLabel(QStringLiteral("Label1"), {286, 112, 57, 35},
+    label1_ = makeLabel(QStringLiteral("Label1"), rectOf(game::kLabel1Rect),
                         designFont(kGothic, 18, false), Qt::AlignRight);
-    label2_ = makeLabel(QStringLiteral("Label2"), {232, 118, 68, 25}, designFont(kGothic, 9, false),
-                        Qt::AlignRight);
+    label2_ = makeLabel(QStringLiteral("Label2"), rectOf(game::kLabel2Rect),
+                        designFont(kGothic, 9, false), Qt::AlignRight);
     label2_->setText(QString::fromUtf8(game::kScoreLabelText));
-    label3_ = makeLabel(QStringLiteral("Label3"), {56, 112, 57, 35}, designFont(kGothic, 18, false),
-                        Qt::AlignLeft);
-    nokori_ = makeLabel(QStringLiteral("nokori"), {448, 68, 17, 17}, font(), Qt::AlignHCenter);
+    label3_ = makeLabel(QStringLiteral("Label3"), rectOf(game::kLabel3Rect),
+                        designFont(kGothic, 18, false), Qt::AlignLeft);
+    nokori_ =
+        makeLabel(QStringLiteral("nokori"), rectOf(game::kNokoriRect), font(), Qt::AlignHCenter);
     // A screen reader reads each label's text, and says what the number is.
     label1_->setAccessibleDescription(QString::fromUtf8(game::kSecondsLeftDescription));
     label3_->setAccessibleDescription(QString::fromUtf8(game::kRankDescription));
@@ -92,7 +97,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     agari_ =
         new PressButton(QString::fromUtf8(game::agariCaption(game::AgariAction::Declare)), board_);
     agari_->setObjectName(QStringLiteral("agari"));
-    agari_->setGeometry(376, 104, 97, 41);
+    agari_->setGeometry(rectOf(game::kAgariRect));
     agari_->setFont(designFont(kGothic, 12, true));
     agari_->setAutoDefault(false);
     agari_->setFocusPolicy(Qt::StrongFocus);
@@ -300,10 +305,10 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 }
 
 void MainWindow::placeTiles() {
-    for (int i = 1; i <= 13; ++i) {
-        te_[i]->move(30 * i - 9, 25);
+    for (int slot = 0; slot < game::kTileSlots; ++slot) {
+        const game::DesignRect at = game::tileRect(slot);
+        te_[slot]->move(at.left, at.top);
     }
-    te_[0]->move(441, 25);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -20,6 +20,8 @@ void qv_page_set_attribute(const char* id, const char* name, const char* value);
 void qv_page_set_menu_item(const char* id, const char* text, const char* shortcut);
 // The game area's client part under the menu bar, in pixels.
 void qv_page_set_client_size(int width, int height);
+// The element `id` stands at (`left`, `top`) of the client area, `width` by `height` pixels.
+void qv_page_place(const char* id, int left, int top, int width, int height);
 void qv_page_set_text_colour(const char* id, std::uint32_t colourWord);
 void qv_page_set_nokori_visible(int on);
 // The countdown's timer: the core is to be woken (qv_tick) in `wakeInMs`; -1 switches it off.

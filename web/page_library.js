@@ -72,6 +72,14 @@ mergeInto(LibraryManager.library, {
         var menu = document.getElementById(item.getAttribute('aria-controls'));
         if (menu) menu.setAttribute('aria-label', parts[0].replace(/\($/, ''));
     },
+    qv_page_place__deps: ['$qvText'],
+    qv_page_place: function (id, left, top, width, height) {
+        var style = document.getElementById(qvText(id)).style;
+        style.left = left + 'px';
+        style.top = top + 'px';
+        style.width = width + 'px';
+        style.height = height + 'px';
+    },
     qv_page_set_client_size: function (width, height) {
         var area = document.getElementById('area');
         area.style.setProperty('--client-width', width + 'px');

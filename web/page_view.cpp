@@ -5,6 +5,7 @@
 #include "web/page_calls.h"
 
 #include <cmath>
+#include <string>
 
 namespace web {
 
@@ -16,6 +17,10 @@ const char* idOf(game::Caption control) {
     return kIds[static_cast<int>(control)];
 }
 
+void place(const char* id, const game::DesignRect& at) {
+    qv_page_place(id, at.left, at.top, at.width, at.height);
+}
+
 // The tile strip's pictures: the faces of each set in turn, then the back.
 constexpr int kBackPicture = logic::kTileSets * 9;
 
@@ -23,6 +28,11 @@ constexpr int kBackPicture = logic::kTileSets * 9;
 
 void PageView::centreOnScreen() {
     qv_page_set_client_size(game::kClientWidth, game::kClientHeight);
+    place("Label1", game::kLabel1Rect);
+    place("Label2", game::kLabel2Rect);
+    place("Label3", game::kLabel3Rect);
+    place("nokori", game::kNokoriRect);
+    place("agari", game::kAgariRect);
     qv_page_set_menu_item("mnuGame", game::kMenuGameText, "");
     qv_page_set_menu_item("mnuRet", game::kMenuRestartText, game::kMenuRestartShortcut);
     qv_page_set_menu_item("mnuSco", game::kMenuScoresText, game::kMenuScoresShortcut);
@@ -42,6 +52,12 @@ void PageView::centreOnScreen() {
     qv_page_set_caption("rokverCaption", game::kVersionCaption);
     qv_page_set_caption("rokverLabel1", game::versionLine().c_str());
     qv_page_set_caption("rokverLabel2", game::kVersionNotice);
+}
+
+void PageView::placeTiles() {
+    for (int slot = 0; slot < logic::kTileSlots; ++slot) {
+        place(("Te" + std::to_string(slot)).c_str(), game::tileRect(slot));
+    }
 }
 
 void PageView::showFace(int slot, int value, int tileSet) {

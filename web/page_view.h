@@ -20,11 +20,11 @@ class PageView final : public game::View {
     void setTimerOn(bool on) override;
     void setRestartEnabled(bool enabled) override;
     void setAgariAction(game::AgariAction action) override;
-    // The startup's layout: the game area gets the design's size and every fixed text the
-    // design gives it (menu, labels, dialogs), which the page holds no copy of; the page
-    // centres the area in the browser's window and lays out the tiles by its style sheet.
+    // The startup's layout: the game area gets the design's size, its controls their places
+    // and every fixed text the design gives it (menu, labels, dialogs), which the page holds
+    // no copy of; the page centres the area in the browser's window.
     void centreOnScreen() override;
-    void placeTiles() override {}
+    void placeTiles() override;
 
     // Timer1's ticks due by the page's clock now, each handed to `tick`; gives the milliseconds
     // until the next one is due, or -1 while the timer is off.

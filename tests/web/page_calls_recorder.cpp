@@ -43,6 +43,11 @@ void qv_page_set_attribute(const char* id, const char* name, const char* value) 
 void qv_page_set_menu_item(const char* id, const char* text, const char* shortcut) {
     pageCalls().design[id] = std::string(text) + " " + shortcut;
 }
+void qv_page_place(const char* id, int left, int top, int width, int height) {
+    pageCalls().design[std::string("place ") + id] =
+        std::to_string(left) + "," + std::to_string(top) + " " + std::to_string(width) + "x" +
+        std::to_string(height);
+}
 void qv_page_set_client_size(int width, int height) {
     pageCalls().design["size"] = std::to_string(width) + "x" + std::to_string(height);
 }

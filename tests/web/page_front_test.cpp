@@ -64,6 +64,11 @@ TEST_F(PageFrontTest, TheStartupGivesThePageTheDesignsTextsAndMeasures) {
     run.form().Form_Load();
     auto& design = pageCalls().design;
     EXPECT_EQ(design["size"], "491x165");
+    EXPECT_EQ(design["place agari"], "376,104 97x41");
+    EXPECT_EQ(design["place Label1"], "286,112 57x35");
+    EXPECT_EQ(design["place Te1"], "21,25 30x38");
+    EXPECT_EQ(design["place Te13"], "381,25 30x38");
+    EXPECT_EQ(design["place Te0"], "441,25 30x38") << "the drawn tile apart at the right";
     EXPECT_EQ(design["mnuRet"], "配牌に戻す(&R) F5");
     EXPECT_EQ(design["mnuEnd"], "Quorvaneの終了(&X) Ctrl+X");
     EXPECT_EQ(design["mnuVer"], "バージョン情報(&A) ");
