@@ -50,6 +50,19 @@ inline constexpr DesignRect kLabel2Rect{232, 118, 68, 25};
 inline constexpr DesignRect kLabel3Rect{56, 112, 57, 35};
 inline constexpr DesignRect kNokoriRect{448, 68, 17, 17};
 inline constexpr DesignRect kAgariRect{376, 104, 97, 41};
+// The fonts the design names: "ＭＳ ゴシック" (monospaced) and "ＭＳ Ｐゴシック" (proportional),
+// by size in points; a front end maps them to the Japanese fonts it has.
+struct DesignFont {
+    bool proportional;
+    int points;
+    bool bold;
+};
+inline constexpr DesignFont kWindowFont{true, 9, true}; // the window's own, and nokori's
+inline constexpr DesignFont kLabel1Font{false, 18, false};
+inline constexpr DesignFont kLabel2Font{false, 9, false};
+inline constexpr DesignFont kLabel3Font{false, 18, false};
+inline constexpr DesignFont kAgariFont{false, 12, true};
+
 // Te(slot)'s picture, 30 by 38 pixels: Te(i) at (30 i - 9, 25) for i = 1..13, the drawn tile
 // Te(0) apart at (441, 25).
 constexpr DesignRect tileRect(int slot) {

@@ -25,4 +25,8 @@ QFont designFont(const QString& family, double points, bool bold) {
     return font;
 }
 
+QFont designFont(const game::DesignFont& font) {
+    return designFont(font.proportional ? kPGothic : kGothic, font.points, font.bold);
+}
+
 } // namespace ui

@@ -1,6 +1,8 @@
 // The fonts that the design names, with the Japanese fonts that stand in for them.
 #pragma once
 
+#include "game/design.h"
+
 #include <QFont>
 #include <QString>
 
@@ -14,5 +16,7 @@ void installFontFallbacks();
 
 // A font of the design: family, size in points, bold.
 QFont designFont(const QString& family, double points, bool bold);
+// One of the window's fonts, as the game's design gives it.
+QFont designFont(const game::DesignFont& font);
 
 } // namespace ui

@@ -54,7 +54,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFont(designFont(kPGothic, 9, true));
+    setFont(designFont(game::kWindowFont));
 
     board_ = new QWidget(this);
     board_->setFixedSize(kClientWidth, kClientHeight);
@@ -80,12 +80,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
         connect(te_[i], &TilePicture::doubleClicked, this, &MainWindow::tileDoubleClick);
     }
     label1_ = makeLabel(QStringLiteral("Label1"), rectOf(game::kLabel1Rect),
-                        designFont(kGothic, 18, false), Qt::AlignRight);
+                        designFont(game::kLabel1Font), Qt::AlignRight);
     label2_ = makeLabel(QStringLiteral("Label2"), rectOf(game::kLabel2Rect),
-                        designFont(kGothic, 9, false), Qt::AlignRight);
+                        designFont(game::kLabel2Font), Qt::AlignRight);
     label2_->setText(QString::fromUtf8(game::kScoreLabelText));
     label3_ = makeLabel(QStringLiteral("Label3"), rectOf(game::kLabel3Rect),
-                        designFont(kGothic, 18, false), Qt::AlignLeft);
+                        designFont(game::kLabel3Font), Qt::AlignLeft);
     nokori_ =
         makeLabel(QStringLiteral("nokori"), rectOf(game::kNokoriRect), font(), Qt::AlignHCenter);
     // A screen reader reads each label's text, and says what the number is.
@@ -98,7 +98,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
         new PressButton(QString::fromUtf8(game::agariCaption(game::AgariAction::Declare)), board_);
     agari_->setObjectName(QStringLiteral("agari"));
     agari_->setGeometry(rectOf(game::kAgariRect));
-    agari_->setFont(designFont(kGothic, 12, true));
+    agari_->setFont(designFont(game::kAgariFont));
     agari_->setAutoDefault(false);
     agari_->setFocusPolicy(Qt::StrongFocus);
     markKeyboardFocus(*agari_);

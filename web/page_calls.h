@@ -20,6 +20,11 @@ void qv_page_set_attribute(const char* id, const char* name, const char* value);
 void qv_page_set_menu_item(const char* id, const char* text, const char* shortcut);
 // The game area's client part under the menu bar, in pixels.
 void qv_page_set_client_size(int width, int height);
+// The element `id` writes in a font of the design: proportional ("ＭＳ Ｐゴシック") or not
+// ("ＭＳ ゴシック"), `points` large, bold or not.
+void qv_page_set_font(const char* id, int proportional, int points, int bold);
+// A colour the page's style sheet takes by `name` (a CSS custom property, e.g. "--back").
+void qv_page_set_colour(const char* name, std::uint32_t colourWord);
 // The element `id` stands at (`left`, `top`) of the client area, `width` by `height` pixels.
 void qv_page_place(const char* id, int left, int top, int width, int height);
 void qv_page_set_text_colour(const char* id, std::uint32_t colourWord);

@@ -85,11 +85,23 @@ mergeInto(LibraryManager.library, {
         area.style.setProperty('--client-width', width + 'px');
         area.style.setProperty('--client-height', height + 'px');
     },
-    // A colour word 0x00BBGGRR.
-    qv_page_set_text_colour__deps: ['$qvText'],
+    // A colour word 0x00BBGGRR as CSS.
+    $qvColour: function (word) {
+        return 'rgb(' + (word & 0xff) + ', ' + ((word >> 8) & 0xff) + ', ' + ((word >> 16) & 0xff) + ')';
+    },
+    qv_page_set_text_colour__deps: ['$qvText', '$qvColour'],
     qv_page_set_text_colour: function (id, word) {
-        document.getElementById(qvText(id)).style.color =
-            'rgb(' + (word & 0xff) + ', ' + ((word >> 8) & 0xff) + ', ' + ((word >> 16) & 0xff) + ')';
+        document.getElementById(qvText(id)).style.color = qvColour(word);
+    },
+    qv_page_set_colour__deps: ['$qvText', '$qvColour'],
+    qv_page_set_colour: function (name, word) {
+        document.documentElement.style.setProperty(qvText(name), qvColour(word));
+    },
+    // A point is 4/3 of a CSS pixel; the families are the style sheet's, with their stand-ins.
+    qv_page_set_font__deps: ['$qvText'],
+    qv_page_set_font: function (id, proportional, points, bold) {
+        document.getElementById(qvText(id)).style.font = (bold ? 'bold ' : '') +
+            (points * 4 / 3) + 'px var(' + (proportional ? '--pgothic' : '--gothic') + ')';
     },
     // A hidden nokori leaves the dark green of the area in its place.
     qv_page_set_nokori_visible: function (on) {

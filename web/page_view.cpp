@@ -21,6 +21,10 @@ void place(const char* id, const game::DesignRect& at) {
     qv_page_place(id, at.left, at.top, at.width, at.height);
 }
 
+void font(const char* id, const game::DesignFont& f) {
+    qv_page_set_font(id, f.proportional ? 1 : 0, f.points, f.bold ? 1 : 0);
+}
+
 // The tile strip's pictures: the faces of each set in turn, then the back.
 constexpr int kBackPicture = logic::kTileSets * 9;
 
@@ -33,6 +37,15 @@ void PageView::centreOnScreen() {
     place("Label3", game::kLabel3Rect);
     place("nokori", game::kNokoriRect);
     place("agari", game::kAgariRect);
+    font("Label1", game::kLabel1Font);
+    font("Label2", game::kLabel2Font);
+    font("Label3", game::kLabel3Font);
+    font("nokori", game::kWindowFont);
+    font("agari", game::kAgariFont);
+    qv_page_set_text_colour("nokori", game::kBrightGreen);
+    qv_page_set_colour("--back", game::kDarkGreen);
+    qv_page_set_colour("--score-back", game::kTeal);
+    qv_page_set_colour("--score-text", game::kCyan);
     qv_page_set_menu_item("mnuGame", game::kMenuGameText, "");
     qv_page_set_menu_item("mnuRet", game::kMenuRestartText, game::kMenuRestartShortcut);
     qv_page_set_menu_item("mnuSco", game::kMenuScoresText, game::kMenuScoresShortcut);

@@ -43,6 +43,14 @@ void qv_page_set_attribute(const char* id, const char* name, const char* value) 
 void qv_page_set_menu_item(const char* id, const char* text, const char* shortcut) {
     pageCalls().design[id] = std::string(text) + " " + shortcut;
 }
+void qv_page_set_font(const char* id, int proportional, int points, int bold) {
+    pageCalls().design[std::string("font ") + id] = std::string(proportional != 0 ? "P" : "") +
+                                                    "gothic " + std::to_string(points) +
+                                                    (bold != 0 ? " bold" : "");
+}
+void qv_page_set_colour(const char* name, std::uint32_t colourWord) {
+    pageCalls().design[name] = std::to_string(colourWord);
+}
 void qv_page_place(const char* id, int left, int top, int width, int height) {
     pageCalls().design[std::string("place ") + id] =
         std::to_string(left) + "," + std::to_string(top) + " " + std::to_string(width) + "x" +

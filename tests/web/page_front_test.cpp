@@ -69,6 +69,11 @@ TEST_F(PageFrontTest, TheStartupGivesThePageTheDesignsTextsAndMeasures) {
     EXPECT_EQ(design["place Te1"], "21,25 30x38");
     EXPECT_EQ(design["place Te13"], "381,25 30x38");
     EXPECT_EQ(design["place Te0"], "441,25 30x38") << "the drawn tile apart at the right";
+    EXPECT_EQ(design["font Label1"], "gothic 18");
+    EXPECT_EQ(design["font agari"], "gothic 12 bold");
+    EXPECT_EQ(design["font nokori"], "Pgothic 9 bold");
+    EXPECT_EQ(design["--back"], std::to_string(game::kDarkGreen));
+    EXPECT_EQ(design["--score-back"], std::to_string(game::kTeal));
     EXPECT_EQ(design["mnuRet"], "配牌に戻す(&R) F5");
     EXPECT_EQ(design["mnuEnd"], "Quorvaneの終了(&X) Ctrl+X");
     EXPECT_EQ(design["mnuVer"], "バージョン情報(&A) ");
