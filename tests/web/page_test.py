@@ -194,6 +194,15 @@ class ClearTest(PageTest):
         self.assertEqual(board["caption"], f"クリアー({score}点)")
         self.assertIn(score, range(1, 301))
         self.assertEqual(self.b.stored_record().split("\r\n")[:3], ["2", str(score), "0"])
+        # F5 and F6 under the clear's message: kept from the browser, and nothing else.
+        self.b.js("window.stillHere = true; window.kept = [];"
+                  "window.onkeydown = (e) => kept.push(e.defaultPrevented);")
+        self.b.key("F5")
+        self.b.key("F6")
+        time.sleep(0.2)
+        self.assertEqual(self.b.js("return window.kept"), [True, True])
+        self.assertTrue(self.b.js("return window.stillHere === true"), "not reloaded")
+        self.assertEqual(self.b.board()["dialog"], "cle")
         self.b.close_dialog_ok()
         self.b.wait_idle()
         # Kept across a reload: the score table shows it, newest first.
