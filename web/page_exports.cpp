@@ -1,6 +1,5 @@
 // The calls the page's script makes into the game as the player and the timer act: plain C
 // functions over the one run of the page.
-#include "game/key_commands.h"
 #include "record/record_store.h"
 #include "record/record_text.h"
 #include "web/page_run.h"
@@ -90,7 +89,7 @@ const char* qv_key(const char* key, const char* code, int ctrl, int alt, int shi
 }
 
 // The record written as a close would write it: the page does so whenever it is hidden, as it
-// may never be shown again, and once a record the player loaded has taken over the run.
+// may never be shown again.
 void qv_save_record() {
     run->saveIfClosed();
 }

@@ -4,7 +4,7 @@
 import createQuorvane from './quorvane.js';
 import { Keys } from './keys.js';
 import { MenuBar } from './menu.js';
-import { utf8Head, withBytes } from './heap.js';
+import { withBytes } from './heap.js';
 // At home on phones and across tabs: offline play, touch, one game per record, the record file.
 import { keepSiteOffline } from './offline.js';
 import { OneGame } from './one_tab.js';
@@ -134,19 +134,16 @@ async function start() {
     await oneGame.claim();
     core = await createQuorvane();
     core.recordIfClosed = core.cwrap('qv_record_if_closed', 'string', []);
+    // A run on the record the browser keeps (length -1), or on `length` bytes at `at`.
     const mask = 0xffffffffn;
-    const load = (runSeed) => core._qv_form_load(Number((runSeed >> 32n) & mask),
-        Number(runSeed & mask), 0, -1);
+    const load = (runSeed, at = 0, length = -1) => core._qv_form_load(
+        Number((runSeed >> 32n) & mask), Number(runSeed & mask), at, length);
     // A record file loaded by the player: the run starts again on it, as from the idle board,
     // and it is the browser's record from then on. The bar is there before the kept record is
     // read, to mend whatever that holds.
-    const readerBytes = core._qv_record_max_bytes() + 1;
     new RecordCarry(doc, { core,
-        restart: (text) => {
-            const again = seedNow();
-            withBytes(core, utf8Head(text, readerBytes), (at, n) =>
-                core._qv_form_load(Number((again >> 32n) & mask), Number(again & mask), at, n));
-        },
+        restart: (text) => withBytes(core, new TextEncoder().encode(text),
+            (at, length) => load(seedNow(), at, length)),
         idle: () => !ended && core._qv_idle_board() === 1 });
     load(seed);
     fit();

@@ -10,10 +10,8 @@
 // storage beside the record, naming the playing tab and renewed by it every second (see
 // StoredClaim below); the notice, the button and the hand-over are the same.
 
-// The names of the claim (a Web Lock, or the note in storage) and of the tabs' channel.
-const LOCK = 'quorvane-one-game';
-const CHANNEL = 'quorvane-one-game';
-const CLAIM = 'quorvane-one-game';
+// The name of the claim (a Web Lock, or the note in storage) and of the tabs' channel.
+const NAME = 'quorvane-one-game';
 const BEAT = 1000; // how often the playing tab renews its note, in milliseconds
 const STALE = 3000; // a note not renewed for this long may be left by a tab that is gone
 const ASK = 400; // how long a stale note's tab has to show it is still there
@@ -33,7 +31,7 @@ export class OneGame {
     claim() {
         if (!globalThis.BroadcastChannel) return Promise.resolve();
         if (!globalThis.navigator?.locks) return this.claimStored();
-        this.channel = new BroadcastChannel(CHANNEL);
+        this.channel = new BroadcastChannel(NAME);
         this.channel.onmessage = (e) => this.heard(e.data);
         return new Promise((play) => {
             const alone = () => {
@@ -41,7 +39,7 @@ export class OneGame {
                 play();
             };
             let taken = false;
-            navigator.locks.request(LOCK, { ifAvailable: true }, (lock) => {
+            navigator.locks.request(NAME, { ifAvailable: true }, (lock) => {
                 if (lock === null) {
                     taken = true;
                     return null;
@@ -51,7 +49,7 @@ export class OneGame {
                 if (!taken) return;
                 this.showNotice();
                 this.channel.postMessage('here');
-                navigator.locks.request(LOCK, () => this.hold(play)).catch(alone);
+                navigator.locks.request(NAME, () => this.hold(play)).catch(alone);
             }, alone);
         });
     }
@@ -60,7 +58,7 @@ export class OneGame {
     claimStored() {
         const storage = StoredClaim.storage();
         if (storage === null) return Promise.resolve();
-        this.channel = new BroadcastChannel(CHANNEL);
+        this.channel = new BroadcastChannel(NAME);
         this.channel.onmessage = (e) => this.heard(e.data);
         this.stored = new StoredClaim(storage);
         return this.stored.claim({
@@ -161,7 +159,7 @@ export class StoredClaim {
     static storage() {
         try {
             const storage = globalThis.localStorage;
-            storage.getItem(CLAIM);
+            storage.getItem(NAME);
             return storage;
         } catch (e) {
             return null;
@@ -250,7 +248,7 @@ export class StoredClaim {
     }
 
     stored(e) {
-        if (e.key !== CLAIM && e.key !== null) return;
+        if (e.key !== NAME && e.key !== null) return;
         if (this.playing) this.renew();
         else this.changed?.();
     }
@@ -279,7 +277,7 @@ export class StoredClaim {
     // The note taken away if it is this tab's.
     drop() {
         try {
-            if (this.read()?.id === this.id) this.storage.removeItem(CLAIM);
+            if (this.read()?.id === this.id) this.storage.removeItem(NAME);
         } catch (e) {
             // nothing kept, nothing to take away
         }
@@ -287,7 +285,7 @@ export class StoredClaim {
 
     read() {
         try {
-            const note = JSON.parse(this.storage.getItem(CLAIM));
+            const note = JSON.parse(this.storage.getItem(NAME));
             return typeof note?.id === 'string' && typeof note.at === 'number' ? note : null;
         } catch (e) {
             return null;
@@ -296,7 +294,7 @@ export class StoredClaim {
 
     write() {
         try {
-            this.storage.setItem(CLAIM, JSON.stringify({ id: this.id, at: Date.now() }));
+            this.storage.setItem(NAME, JSON.stringify({ id: this.id, at: Date.now() }));
         } catch (e) {
             // a full quota: the note stays as it was
         }
