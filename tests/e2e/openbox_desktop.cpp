@@ -4,6 +4,7 @@
 #include "support/scratch_dir.h"
 #include "x_display.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -31,7 +32,17 @@ OpenboxDesktop::OpenboxDesktop(int width, int height) : server_(width, height) {
          ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    if (!x.windowManagerRunning()) {
+    // Openbox announces itself before its start is over, and a window mapped in that time is
+    // never taken on: a window of the desktop's own is mapped, a fresh one each time and with
+    // longer waits on a busy machine, until one stands in a frame. Only then may the windows of
+    // the test come.
+    bool framing = false;
+    auto wait = std::chrono::milliseconds(100);
+    for (int tries = 0; tries < 20 && !framing && x.windowManagerRunning(); ++tries) {
+        framing = x.windowManagerFrames(wait);
+        wait = std::min(2 * wait, std::chrono::milliseconds(1000));
+    }
+    if (!framing) {
         const std::string log = scratch::readBytes(home_ + "/openbox.log");
         windowManager_.reset();
         std::error_code ignored;

@@ -184,6 +184,23 @@ bool XDisplay::windowManagerRunning() {
     return !cardinals(root_, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW).empty();
 }
 
+bool XDisplay::windowManagerFrames(std::chrono::milliseconds timeout) {
+    const xcb_window_t probe = xcb_generate_id(connection_);
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, probe, root_, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_map_window(connection_, probe);
+    xcb_flush(connection_);
+    const auto deadline = Clock::now() + timeout;
+    bool framed = false;
+    while (!framed && Clock::now() < deadline) {
+        std::this_thread::sleep_for(kPollStep);
+        framed = frameOf(probe) != probe;
+    }
+    xcb_destroy_window(connection_, probe);
+    xcb_flush(connection_);
+    return framed;
+}
+
 std::uint32_t XDisplay::frameOf(std::uint32_t id) {
     for (;;) {
         auto tree =

@@ -85,6 +85,9 @@ class XDisplay {
 
     // Whether an EWMH window manager has announced itself (_NET_SUPPORTING_WM_CHECK).
     bool windowManagerRunning();
+    // Whether the window manager takes a window on within `timeout`: a window of this
+    // connection's own is mapped and must come to stand in a frame. It is destroyed again.
+    bool windowManagerFrames(std::chrono::milliseconds timeout);
     // The child of the root that holds the window: the window manager's frame around it, or the
     // window itself when it has none; 0 once it is destroyed.
     std::uint32_t frameOf(std::uint32_t id);
